@@ -1,0 +1,94 @@
+#pragma once
+// The file operations every data store is built from. Each call opens the
+// file, does its work and closes it again: nothing is ever held open.
+// Paths are plain names in the working directory or any path the user chose.
+//
+// Tests replace the active file system (ScopedFileSystem) with one that fails
+// part-way, so the "write failed after open" paths are exercised for real.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vantory {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class IoStatus {
+    Ok,
+    OpenFailed,   // the file could not be opened (or created)
+    ReadFailed,   // opened, but reading failed
+    WriteFailed,  // opened, but not every byte reached the file or the disk
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool Exists(const std::string& path) = 0;
+    // Whole content; nullopt when the file cannot be opened or read.
+    virtual std::optional<Bytes> ReadAll(const std::string& path) = 0;
+    // At most `size` bytes from `offset` (fewer at the end of the file);
+    // nullopt when the file cannot be opened or read.
+    virtual std::optional<Bytes> ReadAt(const std::string& path, std::uint64_t offset,
+                                        std::size_t size) = 0;
+    // Writes into an existing file at `offset` ("r+b": never creates) and
+    // flushes it to disk. A failed write never leaves the file longer than
+    // it was before the call.
+    virtual IoStatus WriteAt(const std::string& path, std::uint64_t offset,
+                             std::span<const std::uint8_t> data) = 0;
+    // Creates or truncates `path`, writes `data` and flushes it to disk.
+    virtual IoStatus WriteNew(const std::string& path, std::span<const std::uint8_t> data) = 0;
+    virtual bool Remove(const std::string& path) = 0;  // true also when it did not exist
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // A second name for the same file; false where links are not supported.
+    virtual bool Link(const std::string& existing, const std::string& newName) = 0;
+};
+
+// The file system in use: the real one unless a test installed another.
+FileSystem& Files();
+
+// Installs a file system for the lifetime of this object (tests only).
+class ScopedFileSystem {
+public:
+    explicit ScopedFileSystem(FileSystem& replacement);
+    ~ScopedFileSystem();
+    ScopedFileSystem(const ScopedFileSystem&) = delete;
+    ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
+
+private:
+    FileSystem* previous_;
+};
+
+// POSIX implementation; public so that test doubles can derive from it.
+class PosixFileSystem : public FileSystem {
+public:
+    bool Exists(const std::string& path) override;
+    std::optional<Bytes> ReadAll(const std::string& path) override;
+    std::optional<Bytes> ReadAt(const std::string& path, std::uint64_t offset,
+                                std::size_t size) override;
+    IoStatus WriteAt(const std::string& path, std::uint64_t offset,
+                     std::span<const std::uint8_t> data) override;
+    IoStatus WriteNew(const std::string& path, std::span<const std::uint8_t> data) override;
+    bool Remove(const std::string& path) override;
+    bool Rename(const std::string& from, const std::string& to) override;
+    bool Link(const std::string& existing, const std::string& newName) override;
+};
+
+// Replaces the whole content of `path` so that a crash at any moment leaves
+// either the old or the new content under that name: the data goes to a
+// side file which is flushed and then renamed over `path`.
+IoStatus ReplaceFile(const std::string& path, std::span<const std::uint8_t> data);
+
+// Installs a freshly written and flushed work file as the data file and keeps
+// the old data file as the previous generation:
+//   previous := old data file, data file := work file, work file gone.
+// The data file's name never stands empty in between (the previous
+// generation is made as a second link, or a copy, before the work file is
+// renamed over the data file).
+IoStatus InstallWorkFile(const std::string& dataFile, const std::string& workFile,
+                         const std::string& previousFile);
+
+}  // namespace vantory
