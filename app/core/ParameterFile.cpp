@@ -1,0 +1,61 @@
+#include "app/core/ParameterFile.h"
+
+#include "app/core/SettingsBlockFile.h"
+
+#include <algorithm>
+
+namespace vantory {
+namespace {
+
+constexpr std::size_t kSize = ParameterBlock::kSize;
+
+ParameterBlock DecodeFront(std::span<const std::uint8_t> data) {
+    return ParameterBlock::Decode(data.first<kSize>());
+}
+
+}  // namespace
+
+IoStatus UpdateParameters(const std::function<bool(ParameterBlock&)>& change) {
+    return RewriteSettingsBlock(kParameterFileName, kSize, [&](std::span<std::uint8_t> data) {
+        ParameterBlock block = DecodeFront(data);
+        if (!change(block)) return false;
+        const auto encoded = block.Encode();
+        std::copy(encoded.begin(), encoded.end(), data.begin());
+        return true;
+    });
+}
+
+std::optional<ParameterBlock> ReadParameters() {
+    auto data = ReadSettingsBlock(kParameterFileName, kSize);
+    if (!data) return std::nullopt;
+    return DecodeFront(*data);
+}
+
+SetHomeResult WriteHome(ParameterBlock& viewCopy, std::int32_t homeX, std::int32_t homeY) {
+    SetHomeResult result;
+    FileSystem& fs = Files();
+    Bytes content;
+    if (auto existing = fs.Exists(kParameterFileName) ? fs.ReadAll(kParameterFileName)
+                                                      : std::nullopt;
+        existing && existing->size() >= kSize) {
+        viewCopy = DecodeFront(*existing);
+        content = std::move(*existing);
+    } else {
+        result.notice = UserMessage{"creating parameter file",
+                                    "New parameter file will be created",
+                                    MessageIcon::Information};
+        content.resize(kSize);
+    }
+    viewCopy.homeX = homeX;
+    viewCopy.homeY = homeY;
+    const auto encoded = viewCopy.Encode();
+    std::copy(encoded.begin(), encoded.end(), content.begin());
+    result.status = ReplaceFile(kParameterFileName, content);
+    return result;
+}
+
+CreateResult CreateParameterFileIfMissing() {
+    return CreateFileIfMissing(kParameterFileName, ParameterBlock::Created().Encode());
+}
+
+}  // namespace vantory

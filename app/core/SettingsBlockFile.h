@@ -1,0 +1,34 @@
+#pragma once
+// The access rules shared by the two settings files, each one fixed-size
+// block at offset 0 of its file:
+// - a reader takes the block only when the whole block was read;
+// - a writer never creates the file, reads the whole block first and writes
+//   only then, changing nothing but its own fields.
+// Writes replace the file atomically (side file, flush, rename), so a crash
+// leaves either the old or the new block, never half of each. Bytes beyond
+// the block, should a file have any, are kept.
+
+#include "app/core/FileSystem.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace vantory {
+
+// The first `size` bytes of `path`; nullopt when the file is missing,
+// unreadable or shorter than `size`.
+std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size);
+
+// Read-modify-write of the block. `change` edits the block in place and
+// says whether anything is to be written.
+//   OpenFailed   the file does not exist (nothing created)
+//   ReadFailed   it could not be read, or holds less than one block
+//   WriteFailed  the new block could not be stored; the old one stands
+//   Ok           written, or `change` asked for no write
+IoStatus RewriteSettingsBlock(const std::string& path, std::size_t size,
+                              const std::function<bool(std::span<std::uint8_t>)>& change);
+
+}  // namespace vantory
