@@ -1,0 +1,66 @@
+#include "platform/MessageBox.h"
+
+#include "platform/OwnedDialog.h"
+
+#include <QMessageBox>
+
+namespace vantory::platform {
+
+namespace {
+MessageBoxRecorder* g_recorder = nullptr;
+
+QMessageBox::Icon QtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+MessageBoxRecorder::MessageBoxRecorder() : previous_(g_recorder) { g_recorder = this; }
+MessageBoxRecorder::~MessageBoxRecorder() { g_recorder = previous_; }
+MessageBoxRecorder* MessageBoxRecorder::Current() { return g_recorder; }
+
+void MessageBoxRecorder::QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
+
+MessageAnswer MessageBoxRecorder::Record(RecordedMessage message) {
+    const MessageButtons buttons = message.buttons;
+    messages_.push_back(std::move(message));
+    if (answers_.empty()) return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    const MessageAnswer answer = answers_.front();
+    answers_.erase(answers_.begin());
+    return answer;
+}
+
+int AnswerCode(MessageAnswer answer) {
+    switch (answer) {
+    case MessageAnswer::Ok: return 1;
+    case MessageAnswer::Yes: return 6;
+    case MessageAnswer::No: return 7;
+    }
+    return 0;
+}
+
+MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+                          MessageIcon icon, MessageButtons buttons) {
+    if (MessageBoxRecorder* recorder = MessageBoxRecorder::Current())
+        return recorder->Record({owner, text, caption, icon, buttons});
+
+    QMessageBox box(QtIcon(icon), caption, text,
+                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                     : QMessageBox::Ok,
+                    owner ? owner->window() : nullptr);
+    box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
+    RunOwnedDialog(box, owner);
+    // A box closed without a button (window manager, destroyed owner) counts
+    // as its cancelling answer.
+    const auto clicked = box.standardButton(box.clickedButton());
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    return clicked == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+}  // namespace vantory::platform

@@ -1,0 +1,58 @@
+#pragma once
+// One function for every message box of the program, and a recorder that
+// tests install so that no box ever shows or blocks.
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace vantory::platform {
+
+enum class MessageIcon { None, Information, Error, Question };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+// Shows a box owned by `owner` (may be null) and waits for the answer. The
+// box is modal to its owner's window only (see OwnedDialog.h).
+MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+                          MessageIcon icon = MessageIcon::None,
+                          MessageButtons buttons = MessageButtons::Ok);
+
+// The numeric result the 1998 boxes returned (OK 1, Yes 6, No 7); a second
+// copy of the program exits with it.
+int AnswerCode(MessageAnswer answer);
+
+struct RecordedMessage {
+    QWidget* owner = nullptr;
+    QString text;
+    QString caption;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// While one exists, ShowMessage records each call instead of showing a box
+// and answers with the queued answers in order; with none queued it answers
+// the box's default button (Ok, or Yes for a Yes/No box).
+class MessageBoxRecorder final {
+public:
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+    void QueueAnswer(MessageAnswer answer);
+    const std::vector<RecordedMessage>& Messages() const { return messages_; }
+    void Clear() { messages_.clear(); }
+
+    // Used by ShowMessage.
+    static MessageBoxRecorder* Current();
+    MessageAnswer Record(RecordedMessage message);
+
+private:
+    MessageBoxRecorder* previous_;
+    std::vector<RecordedMessage> messages_;
+    std::vector<MessageAnswer> answers_;
+};
+
+}  // namespace vantory::platform

@@ -1,0 +1,134 @@
+#include "platform/OwnedDialog.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+namespace vantory::platform {
+
+namespace {
+
+OwnedDialogDriver* g_driver = nullptr;
+const char* const kHoldCount = "vantoryDialogHolds";
+
+// Refuses the owner window's close while a dialog holds it.
+class CloseRefuser final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Holds the owner window's input for its lifetime: the window's own child
+// widgets are disabled (its child windows, dialogs among them, are not) and
+// its close is refused. Whatever was already disabled stays as it was.
+class InputHold final {
+public:
+    explicit InputHold(QWidget* window) : window_(window) {
+        if (!window) return;
+        for (QObject* child : window->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && !widget->isWindow() && widget->isEnabled()) {
+                widget->setEnabled(false);
+                disabled_.emplace_back(widget);
+            }
+        }
+        refuser_ = new CloseRefuser(window);
+        window->installEventFilter(refuser_);
+        window->setProperty(kHoldCount, window->property(kHoldCount).toInt() + 1);
+    }
+    ~InputHold() {
+        for (const QPointer<QWidget>& widget : disabled_) {
+            if (widget) widget->setEnabled(true);
+        }
+        if (window_) {
+            window_->setProperty(kHoldCount, window_->property(kHoldCount).toInt() - 1);
+            delete refuser_;  // removes the filter with it
+        }
+    }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<CloseRefuser> refuser_;
+    std::vector<QPointer<QWidget>> disabled_;
+};
+
+// Ends the local loop when the dialog is hidden by any means.
+class HideWatcher final : public QObject {
+public:
+    HideWatcher(QEventLoop& loop, QObject* parent) : QObject(parent), loop_(loop) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+OwnedDialogDriver::OwnedDialogDriver() : previous_(g_driver) { g_driver = this; }
+OwnedDialogDriver::~OwnedDialogDriver() { g_driver = previous_; }
+OwnedDialogDriver* OwnedDialogDriver::Current() { return g_driver; }
+void OwnedDialogDriver::QueueAction(Action action) { actions_.push_back(std::move(action)); }
+
+OwnedDialogDriver::Action OwnedDialogDriver::TakeAction() {
+    ++shown_;
+    if (actions_.empty()) return {};
+    Action action = std::move(actions_.front());
+    actions_.pop_front();
+    return action;
+}
+
+bool IsInputHeldByDialog(const QWidget* window) {
+    return window && window->property(kHoldCount).toInt() > 0;
+}
+
+int RunOwnedDialog(QDialog& dialog, QWidget* owner) {
+    QWidget* window = owner ? owner->window() : nullptr;
+    if (window && dialog.parentWidget() != window) {
+        dialog.setParent(window, dialog.windowFlags() | Qt::Dialog);
+    }
+    dialog.setWindowModality(Qt::NonModal);
+    dialog.setResult(QDialog::Rejected);
+
+    QPointer<QDialog> guard(&dialog);
+    QEventLoop loop;
+    InputHold hold(window);
+    auto* watcher = new HideWatcher(loop, &dialog);
+    dialog.installEventFilter(watcher);
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+
+    if (OwnedDialogDriver* driver = OwnedDialogDriver::Current()) {
+        OwnedDialogDriver::Action action = driver->TakeAction();
+        QTimer::singleShot(0, &dialog, [guard, action = std::move(action)] {
+            if (guard && action) action(*guard);
+            if (guard && guard->isVisible()) guard->reject();
+        });
+    }
+
+    if (guard->isVisible()) loop.exec(QEventLoop::DialogExec);
+    if (!guard) return QDialog::Rejected;
+    guard->removeEventFilter(watcher);
+    delete watcher;
+    if (guard->isVisible()) guard->hide();
+    return guard->result();
+}
+
+}  // namespace vantory::platform

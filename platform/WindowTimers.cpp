@@ -1,0 +1,68 @@
+#include "platform/WindowTimers.h"
+
+#include <QTimerEvent>
+
+namespace vantory::platform {
+
+namespace {
+const ManualTimers* g_manual = nullptr;
+}
+
+ManualTimers::ManualTimers(bool fastTimerStartFails) : previous_(g_manual), fastFails_(fastTimerStartFails) {
+    g_manual = this;
+}
+ManualTimers::~ManualTimers() { g_manual = previous_; }
+const ManualTimers* ManualTimers::Current() { return g_manual; }
+
+WindowTimers::WindowTimers(QObject* owner, Handler handler) : QObject(owner), handler_(std::move(handler)) {
+    setObjectName(QStringLiteral("windowTimers"));
+}
+
+WindowTimers::~WindowTimers() { StopAll(); }
+
+void WindowTimers::Start(int id, int intervalMs) {
+    Stop(id);
+    Entry entry;
+    entry.interval = intervalMs;
+    if (!ManualTimers::Current()) entry.qtTimer = startTimer(intervalMs, Qt::CoarseTimer);
+    timers_[id] = entry;
+}
+
+void WindowTimers::Stop(int id) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    if (it->second.qtTimer != 0) killTimer(it->second.qtTimer);
+    timers_.erase(it);
+}
+
+void WindowTimers::StopAll() {
+    for (const auto& [id, entry] : timers_) {
+        if (entry.qtTimer != 0) killTimer(entry.qtTimer);
+    }
+    timers_.clear();
+}
+
+bool WindowTimers::IsRunning(int id) const { return timers_.count(id) != 0; }
+
+int WindowTimers::Interval(int id) const {
+    const auto it = timers_.find(id);
+    return it == timers_.end() ? 0 : it->second.interval;
+}
+
+bool WindowTimers::Fire(int id) {
+    if (!IsRunning(id)) return false;
+    if (handler_) handler_(id);
+    return true;
+}
+
+void WindowTimers::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, entry] : timers_) {
+        if (entry.qtTimer == event->timerId()) {
+            Fire(id);
+            return;
+        }
+    }
+    QObject::timerEvent(event);
+}
+
+}  // namespace vantory::platform
