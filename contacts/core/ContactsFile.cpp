@@ -1,0 +1,105 @@
+#include "contacts/core/ContactsFile.h"
+
+#include "app/core/FileSystem.h"
+#include "contacts/core/ContactRecord.h"
+
+#include <algorithm>
+
+namespace vantory {
+
+ContactRegister contactRegister;
+
+namespace {
+
+constexpr std::uint64_t kRecordSize = ContactRecord::kSize;
+constexpr char kCaption[] = "Something wrong here";
+
+UserMessage FileError(const char* text) { return {text, kCaption, MessageIcon::Error}; }
+
+UserMessage CannotOpen() {
+    return FileError("Cannot open the file pelmosee.  Exit the program and then try again.");
+}
+UserMessage CannotAppend() {
+    return FileError("Cannot open the file pelmosee - 2756.  Exit the program and then try again.");
+}
+UserMessage CannotReadForRemoval() {
+    return FileError("Cannot open the file pelmosee - 2757.  Exit the program and then try again.");
+}
+UserMessage CannotWriteWorkFile() {
+    return FileError("Cannot open the file pelmosee - 2758.  Exit the program and then try again.");
+}
+
+std::uint64_t WholeRecords(const Bytes& file) { return file.size() / kRecordSize; }
+
+}  // namespace
+
+std::optional<UserMessage> LoadRegister(ContactRegister& reg) {
+    // A read error after opening is reported like a failed open, so a load
+    // never shows a silently shortened register.
+    const std::optional<Bytes> file = Files().ReadAll(kContactsFile);
+    if (!file) return CannotOpen();
+    const auto count = static_cast<std::int32_t>(
+        std::min<std::uint64_t>(WholeRecords(*file), ContactRegister::kSlotCount));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::span<const std::uint8_t, ContactRecord::kSize> record(
+            file->data() + kRecordSize * static_cast<std::uint64_t>(i), ContactRecord::kSize);
+        reg.slots[static_cast<std::size_t>(i)] = EntryFromRecord(record, i);
+    }
+    reg.entryCount = count;
+    return std::nullopt;
+}
+
+std::optional<UserMessage> AppendRecord(ContactRegister& reg, const ContactTexts& texts) {
+    if (auto full = CheckContactLimit(reg)) return full;
+    const std::optional<Bytes> file = Files().ReadAll(kContactsFile);
+    if (!file) return CannotAppend();
+    // A trailing piece shorter than a record is not a record: the new record
+    // goes at the whole-record boundary floor(size / 890) * 890 and covers it.
+    const std::uint64_t offset = WholeRecords(*file) * kRecordSize;
+    const ContactRecord record = BuildRecord(texts);
+    if (Files().WriteAt(kContactsFile, offset, record.bytes) != IoStatus::Ok) return CannotAppend();
+    reg.slots[static_cast<std::size_t>(reg.entryCount)] = EntryFromRecord(record.bytes, reg.entryCount);
+    return std::nullopt;
+}
+
+std::optional<UserMessage> RewriteRecord(std::int32_t n, const ContactTexts& texts) {
+    if (n < 0) return CannotOpen();
+    const ContactRecord record = BuildRecord(texts);
+    if (Files().WriteAt(kContactsFile, kRecordSize * static_cast<std::uint64_t>(n), record.bytes) !=
+        IoStatus::Ok)
+        return CannotOpen();
+    return std::nullopt;
+}
+
+std::optional<UserMessage> RemoveRecord(std::int32_t n, ContactRegister& reg) {
+    FileSystem& fs = Files();
+    const std::optional<Bytes> file = fs.ReadAll(kContactsFile);
+    if (!file) return CannotReadForRemoval();
+
+    Bytes copy;
+    copy.reserve(file->size());
+    const std::uint64_t records = WholeRecords(*file);
+    for (std::uint64_t i = 0; i < records; ++i) {
+        if (n >= 0 && i == static_cast<std::uint64_t>(n)) continue;
+        const auto begin = file->begin() + static_cast<std::ptrdiff_t>(i * kRecordSize);
+        copy.insert(copy.end(), begin, begin + static_cast<std::ptrdiff_t>(kRecordSize));
+    }
+
+    // The work file is complete and on disk before any rename, and the data
+    // file's name never stands empty: a failure here leaves "pelmosee" as it was.
+    if (fs.WriteNew(kContactsWorkFile, copy) != IoStatus::Ok ||
+        InstallWorkFile(kContactsFile, kContactsWorkFile, kContactsPreviousFile) != IoStatus::Ok) {
+        fs.Remove(kContactsWorkFile);
+        return CannotWriteWorkFile();
+    }
+    return LoadRegister(reg);
+}
+
+std::optional<UserMessage> CheckContactLimit(const ContactRegister& reg) {
+    if (reg.entryCount < ContactRegister::kContactLimit) return std::nullopt;
+    return UserMessage{"The contact registry is currently limited to 2000 entries.  Please refer "
+                       "to the main help on system limits.",
+                       "Current system limitation.", MessageIcon::Information};
+}
+
+}  // namespace vantory
