@@ -34,9 +34,13 @@ std::optional<ParameterBlock> ReadParameters() {
 SetHomeResult WriteHome(ParameterBlock& viewCopy, std::int32_t homeX, std::int32_t homeY) {
     SetHomeResult result;
     FileSystem& fs = Files();
+    const bool exists = fs.Exists(kParameterFileName);
+    if (exists && !IsWritableFile(kParameterFileName)) {
+        result.status = IoStatus::OpenFailed;
+        return result;
+    }
     Bytes content;
-    if (auto existing = fs.Exists(kParameterFileName) ? fs.ReadAll(kParameterFileName)
-                                                      : std::nullopt;
+    if (auto existing = exists ? fs.ReadAll(kParameterFileName) : std::nullopt;
         existing && existing->size() >= kSize) {
         viewCopy = DecodeFront(*existing);
         content = std::move(*existing);

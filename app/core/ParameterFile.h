@@ -30,6 +30,7 @@ struct SetHomeResult {
 // Set-home write (World Time View): takes the block from the file into
 // `viewCopy` when a whole one can be read (else the copy stays as it was),
 // puts the home in the copy and writes it, creating the file when missing.
+// A read-only file is left alone (OpenFailed, no notice).
 SetHomeResult WriteHome(ParameterBlock& viewCopy, std::int32_t homeX, std::int32_t homeY);
 
 // First run: the created block, only when the file does not exist.

@@ -1,6 +1,15 @@
 #include "app/core/SettingsBlockFile.h"
 
+#include <filesystem>
+
 namespace vantory {
+
+bool IsWritableFile(const std::string& path) {
+    if (!Files().Exists(path)) return false;
+    std::error_code ec;
+    const auto perms = std::filesystem::status(path, ec).permissions();
+    return !ec && (perms & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
+}
 
 std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size) {
     auto block = Files().ReadAt(path, 0, size);
@@ -11,7 +20,7 @@ std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size
 IoStatus RewriteSettingsBlock(const std::string& path, std::size_t size,
                               const std::function<bool(std::span<std::uint8_t>)>& change) {
     FileSystem& fs = Files();
-    if (!fs.Exists(path)) return IoStatus::OpenFailed;
+    if (!IsWritableFile(path)) return IoStatus::OpenFailed;
     auto content = fs.ReadAll(path);
     if (!content || content->size() < size) return IoStatus::ReadFailed;
     if (!change(std::span<std::uint8_t>(content->data(), size))) return IoStatus::Ok;

@@ -22,9 +22,14 @@ namespace vantory {
 // unreadable or shorter than `size`.
 std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size);
 
+// Whether `path` exists and is not marked read-only. Writes go through a
+// side file and a rename, which would pass over a read-only file that an
+// in-place update could not open; a writer asks this first.
+bool IsWritableFile(const std::string& path);
+
 // Read-modify-write of the block. `change` edits the block in place and
 // says whether anything is to be written.
-//   OpenFailed   the file does not exist (nothing created)
+//   OpenFailed   the file does not exist (nothing created) or is read-only
 //   ReadFailed   it could not be read, or holds less than one block
 //   WriteFailed  the new block could not be stored; the old one stands
 //   Ok           written, or `change` asked for no write

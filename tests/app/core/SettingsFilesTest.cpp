@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -169,6 +170,15 @@ TEST_P(SettingsBytes, FailedWriteLeavesTheOldBlock) {
         c.run();
         EXPECT_EQ(Content(c.file), Patterned()) << (failRename ? "rename" : "write");
     }
+}
+
+TEST_P(SettingsBytes, ReadOnlyFileIsNotReplaced) {
+    const SettingsCase& c = GetParam();
+    if (c.startsMissing) GTEST_SKIP();
+    Write(c.file, Patterned());
+    std::filesystem::permissions(c.file, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(c.run());
+    EXPECT_EQ(Content(c.file), Patterned());
 }
 
 TEST_P(SettingsBytes, LongerFileKeepsItsTail) {
