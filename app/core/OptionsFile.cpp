@@ -8,18 +8,9 @@
 namespace vantory {
 namespace {
 
-constexpr std::size_t kSize = OptionsBlock::kSize;
-
-OptionsBlock DecodeFront(std::span<const std::uint8_t> data) {
-    return OptionsBlock::Decode(data.first<kSize>());
-}
-
 IoStatus UpdateOptions(const std::function<void(OptionsBlock&)>& change) {
-    return RewriteSettingsBlock(kOptionsFileName, kSize, [&](std::span<std::uint8_t> data) {
-        OptionsBlock block = DecodeFront(data);
+    return RewriteSettings<OptionsBlock>(kOptionsFileName, [&](OptionsBlock& block) {
         change(block);
-        const auto encoded = block.Encode();
-        std::copy(encoded.begin(), encoded.end(), data.begin());
         return true;
     });
 }
@@ -35,11 +26,7 @@ void ReadOptions(SharedState& state) {
     std::copy(block->favourites.begin(), block->favourites.end(), state.favourites);
 }
 
-std::optional<OptionsBlock> ReadOptionsBlock() {
-    auto data = ReadSettingsBlock(kOptionsFileName, kSize);
-    if (!data) return std::nullopt;
-    return DecodeFront(*data);
-}
+std::optional<OptionsBlock> ReadOptionsBlock() { return ReadSettings<OptionsBlock>(kOptionsFileName); }
 
 IoStatus SaveDirectorChoices(const OptionsBlock& chosen) {
     return UpdateOptions([&](OptionsBlock& block) {

@@ -16,19 +16,11 @@ ParameterBlock DecodeFront(std::span<const std::uint8_t> data) {
 }  // namespace
 
 IoStatus UpdateParameters(const std::function<bool(ParameterBlock&)>& change) {
-    return RewriteSettingsBlock(kParameterFileName, kSize, [&](std::span<std::uint8_t> data) {
-        ParameterBlock block = DecodeFront(data);
-        if (!change(block)) return false;
-        const auto encoded = block.Encode();
-        std::copy(encoded.begin(), encoded.end(), data.begin());
-        return true;
-    });
+    return RewriteSettings(kParameterFileName, change);
 }
 
 std::optional<ParameterBlock> ReadParameters() {
-    auto data = ReadSettingsBlock(kParameterFileName, kSize);
-    if (!data) return std::nullopt;
-    return DecodeFront(*data);
+    return ReadSettings<ParameterBlock>(kParameterFileName);
 }
 
 SetHomeResult WriteHome(ParameterBlock& viewCopy, std::int32_t homeX, std::int32_t homeY) {

@@ -10,7 +10,9 @@
 
 #include "app/core/FileSystem.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -35,5 +37,24 @@ bool IsWritableFile(const std::string& path);
 //   Ok           written, or `change` asked for no write
 IoStatus RewriteSettingsBlock(const std::string& path, std::size_t size,
                               const std::function<bool(std::span<std::uint8_t>)>& change);
+
+// The same for a block type with kSize, Decode and Encode.
+template <class Block>
+std::optional<Block> ReadSettings(const std::string& path) {
+    auto data = ReadSettingsBlock(path, Block::kSize);
+    if (!data) return std::nullopt;
+    return Block::Decode(std::span<const std::uint8_t, Block::kSize>(data->data(), Block::kSize));
+}
+
+template <class Block>
+IoStatus RewriteSettings(const std::string& path, const std::function<bool(Block&)>& change) {
+    return RewriteSettingsBlock(path, Block::kSize, [&](std::span<std::uint8_t> data) {
+        Block block = Block::Decode(data.first<Block::kSize>());
+        if (!change(block)) return false;
+        const auto encoded = block.Encode();
+        std::copy(encoded.begin(), encoded.end(), data.begin());
+        return true;
+    });
+}
 
 }  // namespace vantory
