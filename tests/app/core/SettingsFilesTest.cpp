@@ -132,6 +132,15 @@ const std::vector<SettingsCase>& Cases() {
     return cases;
 }
 
+std::vector<SettingsCase> Select(bool (*keep)(const SettingsCase&)) {
+    std::vector<SettingsCase> out;
+    for (const SettingsCase& c : Cases())
+        if (keep(c)) out.push_back(c);
+    return out;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SettingsCase>& info) { return info.param.name; }
+
 class SettingsBytes : public ::testing::TestWithParam<SettingsCase> {
 protected:
     TempDir dir_;
@@ -144,22 +153,12 @@ TEST_P(SettingsBytes, EveryByteAfterward) {
     EXPECT_EQ(Content(c.file), With(c.startsMissing ? Bytes(kBlock) : Patterned(), c.changes));
 }
 
-TEST_P(SettingsBytes, MissingFileStaysMissingUnlessCreated) {
-    const SettingsCase& c = GetParam();
-    if (c.createsWhenMissing) GTEST_SKIP();
-    EXPECT_FALSE(c.run());
-    EXPECT_FALSE(Files().Exists(c.file));
-}
+INSTANTIATE_TEST_SUITE_P(All, SettingsBytes, ::testing::ValuesIn(Cases()), CaseName);
 
-TEST_P(SettingsBytes, ShortFileIsKeptByEveryWriter) {
-    const SettingsCase& c = GetParam();
-    if (c.createsWhenMissing) GTEST_SKIP();
-    Write(c.file, Patterned(kBlock - 1));
-    EXPECT_FALSE(c.run());
-    EXPECT_EQ(Content(c.file), Patterned(kBlock - 1));
-}
+// Writers that change a block already on disk.
+class BlockWriter : public SettingsBytes {};
 
-TEST_P(SettingsBytes, FailedWriteLeavesTheOldBlock) {
+TEST_P(BlockWriter, FailedWriteLeavesTheOldBlock) {
     const SettingsCase& c = GetParam();
     Write(c.file, Patterned());
     for (const bool failRename : {false, true}) {
@@ -167,30 +166,51 @@ TEST_P(SettingsBytes, FailedWriteLeavesTheOldBlock) {
         failing.FailWritesAfter(failRename ? FailingFileSystem::kUnlimited : 700);
         failing.FailRenames(failRename);
         ScopedFileSystem scope(failing);
-        c.run();
+        EXPECT_FALSE(c.run());
         EXPECT_EQ(Content(c.file), Patterned()) << (failRename ? "rename" : "write");
     }
 }
 
-TEST_P(SettingsBytes, ReadOnlyFileIsNotReplaced) {
+TEST_P(BlockWriter, ReadOnlyFileIsNotReplaced) {
     const SettingsCase& c = GetParam();
-    if (c.startsMissing) GTEST_SKIP();
     Write(c.file, Patterned());
     std::filesystem::permissions(c.file, std::filesystem::perms::owner_read);
     EXPECT_FALSE(c.run());
     EXPECT_EQ(Content(c.file), Patterned());
 }
 
-TEST_P(SettingsBytes, LongerFileKeepsItsTail) {
+TEST_P(BlockWriter, LongerFileKeepsItsTail) {
     const SettingsCase& c = GetParam();
-    if (c.startsMissing) GTEST_SKIP();
     Write(c.file, Patterned(kBlock + 9));
     EXPECT_TRUE(c.run());
     EXPECT_EQ(Content(c.file), With(Patterned(kBlock + 9), c.changes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, SettingsBytes, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Writers, BlockWriter,
+                         ::testing::ValuesIn(Select([](const SettingsCase& c) {
+                             return !c.startsMissing;
+                         })),
+                         CaseName);
+
+// Writers that never create the file.
+class UpdateOnlyWriter : public SettingsBytes {};
+
+TEST_P(UpdateOnlyWriter, MissingFileStaysMissing) {
+    EXPECT_FALSE(GetParam().run());
+    EXPECT_FALSE(Files().Exists(GetParam().file));
+}
+
+TEST_P(UpdateOnlyWriter, ShortFileIsKept) {
+    Write(GetParam().file, Patterned(kBlock - 1));
+    EXPECT_FALSE(GetParam().run());
+    EXPECT_EQ(Content(GetParam().file), Patterned(kBlock - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, UpdateOnlyWriter,
+                         ::testing::ValuesIn(Select([](const SettingsCase& c) {
+                             return !c.createsWhenMissing;
+                         })),
+                         CaseName);
 
 TEST(SettingsCreation, ExistingFileIsNeverWritten) {
     TempDir dir;
