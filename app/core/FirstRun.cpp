@@ -5,13 +5,13 @@
 #include "app/core/ParameterFile.h"
 #include "calendar/core/Date.h"
 #include "calendar/core/SampleNotes.h"
+#include "contacts/core/ContactsFile.h"
 #include "contacts/core/SampleContacts.h"
 
 namespace vantory {
 namespace {
 
 constexpr char kNotesFile[] = "pelmotnf";
-constexpr char kContactsFile[] = "pelmosee";
 
 }  // namespace
 
