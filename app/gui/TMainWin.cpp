@@ -1,0 +1,92 @@
+#include "app/gui/TMainWin.h"
+
+#include "app/core/FirstRun.h"
+#include "app/core/MainWindowRules.h"
+#include "app/core/OptionsFile.h"
+#include "app/core/SharedState.h"
+#include "app/core/WindowFrames.h"
+#include "app/gui/MainFrameCaption.h"
+#include "app/gui/SharedWindows.h"
+#include "app/gui/WindowClassNames.h"
+#include "platform/Fonts.h"
+#include "platform/HelpViewer.h"
+#include "platform/TopLevelWindows.h"
+#include "platform/WindowTimers.h"
+
+namespace vantory {
+
+TMainWin::TMainWin(QWidget* parent)
+    : TBaseMain(parent), timers_(new platform::WindowTimers(this, [this](int id) { EvTimer(id); })) {
+    setObjectName(kMainWindowClass.toString());
+    Windows().dialogParent = parent;
+}
+
+TMainWin::~TMainWin() = default;
+
+void TMainWin::SetupWindow() {
+    SharedState& s = State();
+    SharedWindows& w = Windows();
+    w.appPalette.clear();
+    ResumeTimersAndClearDirector(s);
+    ReadOptions(s);
+    infoPicture_ = platform::Picture(kInfoWidth, kInfoHeight);
+    EnsureParameterFile();
+    ClearAboutTilingAndDateHandOver(s);
+    w.notesWindow = nullptr;
+    EnsureNotesFile();
+    PaintInfoText();
+    EnsureOptionsFile();
+    EnsureContactsFile();
+
+    w.mainFrameHandle = platform::FindTopLevelWindow(kMainFrameCaption);
+    w.directorPalette = nullptr;
+    s.mainWindowState = kMainNormal;
+
+    const QRect frame = platform::WindowRect(w.mainFrameHandle);
+    platform::PlaceWindow(w.mainFrameHandle, QRect(frame.topLeft(), QSize(frame.width(), kMainFrameNormalHeight)),
+                          platform::WindowOrder::Top, platform::Activation::Activate, platform::Visibility::Show);
+
+    timers_->Start(kClockTimer, 1000);
+    timers_->Start(kWorldTimer, 30000);
+    timers_->Start(kCyclingTimer, 4000);
+    Invalidate();
+}
+
+void TMainWin::PaintInfoText() {
+    infoPicture_.Fill(QRect(0, 0, 480, 410), platform::SystemColour::ButtonFace);
+    // Etched box: grey left and top, white right and bottom, pens 2 wide.
+    const QColor grey(128, 128, 128), white(255, 255, 255);
+    for (int d = 0; d < 2; ++d) {
+        infoPicture_.VerticalLine(5 + d, 20, 63, grey);
+        infoPicture_.HorizontalLine(5, 20 + d, 451, grey);
+        infoPicture_.VerticalLine(455 + d, 20, 63, white);
+        infoPicture_.HorizontalLine(5, 82 + d, 452, white);
+    }
+    const QFont font = platform::MakeFont(QStringLiteral("Arial"), 15, platform::kNormalWeight);
+    const QColor navy(0, 0, 128);
+    infoPicture_.Text(QPoint(130, 27), QStringLiteral("Product: Vantory Software Desktop"), font, navy);
+    infoPicture_.Text(QPoint(100, 45), QStringLiteral("Version Number 3.4 "), font, navy);
+    infoPicture_.Text(QPoint(127, 63), QStringLiteral("Version Date 25 November 1998"), font, navy);
+}
+
+void TMainWin::PaintScreen(const QRect& area) {
+    if (infoPicture_.IsNull()) {
+        FillScreen(area, platform::SystemColourValue(platform::SystemColour::ButtonFace));
+        return;
+    }
+    CopyToScreen(infoPicture_, area, area.topLeft());
+}
+
+bool TMainWin::CanClose() {
+    Windows().mainWindow = nullptr;
+    timers_->Stop(kClockTimer);
+    timers_->Stop(kWorldTimer);
+    timers_->Stop(kCyclingTimer);
+    infoPicture_ = platform::Picture();
+    platform::HelpViewer::Close();
+    return true;
+}
+
+void TMainWin::EvTimer(int /*id*/) {}
+
+}  // namespace vantory

@@ -1,0 +1,80 @@
+#pragma once
+// The main window: the client of the main frame and the switchboard of the
+// program. Its set-up creates the missing data files, draws the product and
+// version lines, sizes the frame and starts its three timers; its commands
+// (from both main tool bars and the Director palette) open and arrange the
+// working windows.
+
+#include "app/gui/TBaseMain.h"
+#include "platform/Picture.h"
+
+namespace vantory::platform {
+class WindowTimers;
+}
+
+namespace vantory {
+
+class TMainWin final : public TBaseMain {
+public:
+    explicit TMainWin(QWidget* parent = nullptr);
+    ~TMainWin() override;
+    TMainWin(const TMainWin&) = delete;
+    TMainWin& operator=(const TMainWin&) = delete;
+
+    // Hooks.
+    void OpenNotesForSelectedDate() override;
+    void OpenWorldView() override;
+    void WindowClosed() override;
+
+    // Framework steps.
+    void SetupWindow() override;
+    bool CanClose() override;
+    bool Command(int id) override;
+    bool HandlesCommand(int id) const override;
+
+    // What the window shows: 645 x 485, null before set-up and after the close query.
+    const platform::Picture& InfoPicture() const { return infoPicture_; }
+    platform::WindowTimers& Timers() const { return *timers_; }
+
+    static constexpr int kInfoWidth = 645;
+    static constexpr int kInfoHeight = 485;
+
+protected:
+    void PaintScreen(const QRect& area) override;
+
+private:
+    struct CommandEntry {
+        int id;
+        void (TMainWin::*handler)();
+    };
+    static const CommandEntry kCommands[];
+
+    void PaintInfoText();
+    void EvTimer(int id);
+
+    // Command handlers (TMainWinCommands.cpp).
+    void OpenContacts();
+    void OpenCalendar();
+    void OpenNotes();
+    void OpenPuzzle();
+    void OpenClock();
+    void TileAll();
+    void ApplyFavourites();
+    void CmCycle();
+    void CmStopCycling();
+    void StartDirector();
+    void ShutDownDirector();
+    void CmDirectorOnly();
+    void CmMinimize();
+    void NormalSize();
+    void ShrinkMainWindow();
+    void CmOptions();
+    void CmAbout();
+    void CmHelp();
+    void CmCloseDown();
+
+    platform::Picture infoPicture_;
+    platform::WindowTimers* timers_;  // child of this window
+};
+
+}  // namespace vantory

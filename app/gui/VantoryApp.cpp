@@ -1,0 +1,71 @@
+#include "app/gui/VantoryApp.h"
+
+#include "app/core/SharedState.h"
+#include "app/core/WindowFrames.h"
+#include "app/gui/GadgetTable.h"
+#include "app/gui/MainFrameCaption.h"
+#include "app/gui/SharedWindows.h"
+#include "app/gui/TMainWin.h"
+#include "app/gui/VantoryControlBar.h"
+#include "app/gui/VantoryFrame.h"
+#include "platform/FrameGeometry.h"
+#include "platform/SingleInstance.h"
+#include "platform/TopLevelWindows.h"
+
+namespace vantory {
+namespace {
+
+constexpr int kInitialFrameHeight = 400;  // the set-up brings it to the normal height at once
+constexpr int kProgramIcon = 2;
+
+}  // namespace
+
+VantoryApp::VantoryApp(int& argc, char** argv) : QApplication(argc, argv) {
+    // The program ends with its main frame, whatever else is still open.
+    setQuitOnLastWindowClosed(false);
+}
+
+VantoryApp::~VantoryApp() = default;
+
+std::unique_ptr<VantoryFrame> VantoryApp::BuildMainWindow() {
+    auto* client = new TMainWin(nullptr);
+    auto frame = std::make_unique<VantoryFrame>(nullptr, kMainFrameCaption, client);
+    Windows().mainWindow = client;
+
+    auto* upper = new VantoryControlBar(frame.get());
+    auto* lower = new VantoryControlBar(frame.get());
+    upper->SetWindowId(kStandardToolBarId);
+    upper->Insert(ParseGadgets(bars::kMainUpper));
+    lower->Insert(ParseGadgets(bars::kMainLower));
+
+    platform::SetOuterRect(*frame, QRect(0, 0, kMainFrameWidth, kInitialFrameHeight));
+    frame->SetMaximizeBox(false);
+    frame->SetResizable(false);
+    frame->Insert(upper, VantoryFrame::Edge::Top);
+    frame->Insert(lower, VantoryFrame::Edge::Top);
+    frame->SetIconResource(kProgramIcon);
+
+    CloseAllWindowsAndSuspendTimers(State());
+    Windows().clockWindow = nullptr;
+    Windows().worldWindow = nullptr;
+    return frame;
+}
+
+int VantoryApp::Run() {
+    instance_ = std::make_unique<platform::SingleInstance>();
+    if (!instance_->TryAcquire()) return instance_->RefuseSecondCopy();
+
+    mainFrame_ = BuildMainWindow();
+    VantoryFrame* frame = mainFrame_.get();
+    connect(frame, &VantoryFrame::closed, this, &QCoreApplication::quit);
+    connect(instance_.get(), &platform::SingleInstance::raiseRequested, frame, [frame] {
+        platform::PlaceWindow(frame, platform::WindowRect(frame), platform::WindowOrder::Top,
+                              platform::Activation::Activate, platform::Visibility::Keep);
+    });
+    frame->Create();
+    const int status = exec();
+    mainFrame_.reset();  // the working windows go with the main window
+    return status;
+}
+
+}  // namespace vantory
