@@ -48,11 +48,11 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
     const QRegion region = event->region();
     // Only a repaint that is not wholly one of our own screen writes asks the
     // window to compose its picture.
-    const bool systemRepaint = !(region - ownChanges_).isEmpty();
+    const QRegion asked = region - ownChanges_;
     ownChanges_ -= region;
-    if (systemRepaint && !painting_) {
+    if (!asked.isEmpty() && !painting_) {
         painting_ = true;
-        PaintScreen(region.boundingRect());
+        PaintScreen(asked.boundingRect());
         painting_ = false;
         ownChanges_ -= region;  // already covered by the copy below
     }

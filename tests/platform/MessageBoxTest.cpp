@@ -1,0 +1,86 @@
+#include "platform/MessageBox.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace vantory::platform {
+namespace {
+
+TEST(MessageBoxRecorder, RecordsEachCallAndGivesTheQueuedAnswersInOrder) {
+    QWidget owner;
+    MessageBoxRecorder recorder;
+    recorder.QueueAnswer(MessageAnswer::No);
+    EXPECT_EQ(ShowMessage(&owner, QStringLiteral("Delete?"), QStringLiteral("Contacts"),
+                          MessageIcon::Question, MessageButtons::YesNo),
+              MessageAnswer::No);
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("saved"), QStringLiteral("Notes"),
+                          MessageIcon::Information),
+              MessageAnswer::Ok);  // nothing queued: the default button
+    EXPECT_EQ(ShowMessage(nullptr, QStringLiteral("Sure?"), QStringLiteral("x"), MessageIcon::Question,
+                          MessageButtons::YesNo),
+              MessageAnswer::Yes);
+
+    ASSERT_EQ(recorder.Messages().size(), 3u);
+    const RecordedMessage& first = recorder.Messages()[0];
+    EXPECT_EQ(first.owner, &owner);
+    EXPECT_EQ(first.text, QStringLiteral("Delete?"));
+    EXPECT_EQ(first.caption, QStringLiteral("Contacts"));
+    EXPECT_EQ(first.icon, MessageIcon::Question);
+    EXPECT_EQ(first.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(recorder.Messages()[1].buttons, MessageButtons::Ok);
+}
+
+TEST(MessageBoxRecorder, InnerRecorderTakesOverAndHandsBack) {
+    MessageBoxRecorder outer;
+    {
+        MessageBoxRecorder inner;
+        ShowMessage(nullptr, QStringLiteral("a"), QStringLiteral("b"));
+        EXPECT_EQ(inner.Messages().size(), 1u);
+    }
+    ShowMessage(nullptr, QStringLiteral("c"), QStringLiteral("d"));
+    EXPECT_EQ(outer.Messages().size(), 1u);
+    EXPECT_EQ(MessageBoxRecorder::Current(), &outer);
+}
+
+TEST(MessageBox, AnswerCodesAreTheClassicOnes) {
+    EXPECT_EQ(AnswerCode(MessageAnswer::Ok), 1);
+    EXPECT_EQ(AnswerCode(MessageAnswer::Yes), 6);
+    EXPECT_EQ(AnswerCode(MessageAnswer::No), 7);
+}
+
+}  // namespace
+}  // namespace vantory::platform
+
+#include "platform/OwnedDialog.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace vantory::platform {
+namespace {
+
+// The real box, driven inside its loop: the answer is the button clicked.
+TEST(MessageBox, RealBoxAnswersTheClickedButton) {
+    QWidget owner;
+    owner.show();
+    OwnedDialogDriver driver;
+    QString shownText;
+    driver.QueueAction([&](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        shownText = box.text();
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Contacts"));
+        EXPECT_EQ(box.icon(), QMessageBox::Question);
+        box.button(QMessageBox::Yes)->click();
+    });
+    driver.QueueAction({});  // closed without a button
+    EXPECT_EQ(ShowMessage(&owner, QStringLiteral("Delete?"), QStringLiteral("Contacts"),
+                          MessageIcon::Question, MessageButtons::YesNo),
+              MessageAnswer::Yes);
+    EXPECT_EQ(shownText, QStringLiteral("Delete?"));
+    EXPECT_EQ(ShowMessage(&owner, QStringLiteral("Delete?"), QStringLiteral("Contacts"),
+                          MessageIcon::Question, MessageButtons::YesNo),
+              MessageAnswer::No);
+}
+
+}  // namespace
+}  // namespace vantory::platform

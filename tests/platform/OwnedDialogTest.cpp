@@ -1,0 +1,135 @@
+#include "platform/OwnedDialog.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace vantory::platform {
+namespace {
+
+// A main frame with a tool bar and a client, a working frame owned by it and
+// an unrelated top-level window, as the program has them.
+class OwnedDialogTest : public ::testing::Test {
+protected:
+    OwnedDialogTest() {
+        toolBar = new QWidget(&mainFrame);
+        client = new QWidget(&mainFrame);
+        disabledAlready = new QWidget(&mainFrame);
+        disabledAlready->setEnabled(false);
+        workingFrame = new QWidget(&mainFrame, Qt::Window);
+        workingClient = new QWidget(workingFrame);
+        mainFrame.show();
+        workingFrame->show();
+        palette.show();
+    }
+
+    // Checks, from inside the dialog's loop, that only the owner is held.
+    void ExpectOwnerHeld(QDialog& dialog) {
+        EXPECT_TRUE(IsInputHeldByDialog(&mainFrame));
+        EXPECT_FALSE(toolBar->isEnabled());
+        EXPECT_FALSE(client->isEnabled());
+        EXPECT_TRUE(workingFrame->isEnabled());
+        EXPECT_TRUE(workingClient->isEnabled());
+        EXPECT_TRUE(palette.isEnabled());
+        EXPECT_TRUE(dialog.isEnabled());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.isModal());
+        EXPECT_FALSE(mainFrame.close());  // the close request is refused
+        EXPECT_TRUE(mainFrame.isVisible());
+    }
+
+    void ExpectOwnerReleased() {
+        EXPECT_FALSE(IsInputHeldByDialog(&mainFrame));
+        EXPECT_TRUE(toolBar->isEnabled());
+        EXPECT_TRUE(client->isEnabled());
+        EXPECT_FALSE(disabledAlready->isEnabled());  // left as it was
+    }
+
+    QWidget mainFrame;
+    QWidget palette;
+    QWidget* toolBar;
+    QWidget* client;
+    QWidget* disabledAlready;
+    QWidget* workingFrame;
+    QWidget* workingClient;
+};
+
+struct Ending {
+    const char* name;
+    std::function<void(QDialog&)> end;
+    int result;
+};
+
+class OwnedDialogEndings : public OwnedDialogTest, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(OwnedDialogEndings, OwnerIsHeldWhileRunningAndReleasedHoweverTheDialogEnds) {
+    QDialog dialog(client);  // parented to a widget that gets disabled
+    OwnedDialogDriver driver;
+    bool acted = false;
+    driver.QueueAction([&](QDialog& shown) {
+        acted = true;
+        EXPECT_EQ(&shown, &dialog);
+        ExpectOwnerHeld(shown);
+        GetParam().end(shown);
+    });
+    EXPECT_EQ(RunOwnedDialog(dialog, client), GetParam().result);
+    EXPECT_TRUE(acted);
+    EXPECT_FALSE(dialog.isVisible());
+    ExpectOwnerReleased();
+    EXPECT_TRUE(mainFrame.close());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnedDialog, OwnedDialogEndings,
+    ::testing::Values(
+        Ending{"accept", [](QDialog& d) { d.accept(); }, QDialog::Accepted},
+        Ending{"reject", [](QDialog& d) { d.reject(); }, QDialog::Rejected},
+        Ending{"close", [](QDialog& d) { d.close(); }, QDialog::Rejected},
+        Ending{"hide", [](QDialog& d) { d.hide(); }, QDialog::Rejected},
+        Ending{"escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, QDialog::Rejected},
+        Ending{"doneCode", [](QDialog& d) { d.done(5); }, 5},
+        Ending{"noAction", [](QDialog&) {}, QDialog::Rejected}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OwnedDialogTest, DestroyingTheDialogWhileItRunsReleasesTheOwner) {
+    auto* dialog = new QDialog(&mainFrame);
+    OwnedDialogDriver driver;
+    driver.QueueAction([](QDialog& shown) { delete &shown; });
+    EXPECT_EQ(RunOwnedDialog(*dialog, &mainFrame), QDialog::Rejected);
+    ExpectOwnerReleased();
+}
+
+TEST_F(OwnedDialogTest, NestedDialogsReleaseOnlyWhenTheOuterEnds) {
+    QDialog outer(&mainFrame);
+    QDialog inner(&mainFrame);
+    OwnedDialogDriver driver;
+    driver.QueueAction([&](QDialog& shown) {
+        RunOwnedDialog(inner, &mainFrame);
+        EXPECT_FALSE(toolBar->isEnabled());
+        shown.accept();
+    });
+    driver.QueueAction([](QDialog& shown) { shown.accept(); });
+    EXPECT_EQ(RunOwnedDialog(outer, &mainFrame), QDialog::Accepted);
+    EXPECT_EQ(driver.DialogsShown(), 2);
+    ExpectOwnerReleased();
+}
+
+TEST_F(OwnedDialogTest, WorkingFrameCanOwnADialogWithoutHoldingTheMainFrame) {
+    QDialog dialog;
+    OwnedDialogDriver driver;
+    driver.QueueAction([&](QDialog& shown) {
+        EXPECT_TRUE(IsInputHeldByDialog(workingFrame));
+        EXPECT_FALSE(workingClient->isEnabled());
+        EXPECT_TRUE(toolBar->isEnabled());
+        shown.accept();
+    });
+    RunOwnedDialog(dialog, workingClient);
+    EXPECT_TRUE(workingClient->isEnabled());
+}
+
+}  // namespace
+}  // namespace vantory::platform
