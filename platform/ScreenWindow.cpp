@@ -12,10 +12,13 @@ ScreenWindow::ScreenWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void ScreenWindow::ScreenChanged(const QRect& area) {
-    const QRect clipped = area.intersected(rect());
-    if (clipped.isEmpty()) return;
-    ownChanges_ += clipped;
-    update(clipped);
+    QRegion changed(area.intersected(rect()));
+    // Inside a paint event the part being painted is copied anyway; asking
+    // for it again would repaint for ever.
+    if (painting_) changed -= paintRegion_;
+    if (changed.isEmpty()) return;
+    ownChanges_ += changed;
+    update(changed);
 }
 
 void ScreenWindow::CopyToScreen(const Picture& source, const QRect& sourceArea, QPoint destination,
@@ -52,9 +55,9 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
     ownChanges_ -= region;
     if (!asked.isEmpty() && !painting_) {
         painting_ = true;
+        paintRegion_ = region;
         PaintScreen(asked.boundingRect());
         painting_ = false;
-        ownChanges_ -= region;  // already covered by the copy below
     }
     QPainter painter(this);
     for (const QRect& r : region) painter.drawImage(r, screen_.Image(), r);

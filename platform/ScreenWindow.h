@@ -41,7 +41,8 @@ protected:
 
 private:
     Picture screen_;
-    QRegion ownChanges_;  // repaints we asked for ourselves: copy only
+    QRegion ownChanges_;   // repaints we asked for ourselves: copy only
+    QRegion paintRegion_;  // what the paint event in progress copies
     bool painting_ = false;
 };
 

@@ -11,10 +11,13 @@ public:
     int paints = 0;
     QRect lastArea;
 
+    bool drawsOnPaint = false;
+
 protected:
     void PaintScreen(const QRect& area) override {
         ++paints;
         lastArea = area;
+        if (drawsOnPaint) FillScreen(rect(), Qt::yellow);  // more than it was asked for
     }
 };
 
@@ -54,6 +57,15 @@ TEST_F(ScreenWindowTest, InvalidateRunsThePaintHook) {
     window.repaint(QRect(5, 6, 7, 8));
     EXPECT_EQ(window.paints, before + 1);
     EXPECT_EQ(window.lastArea, QRect(5, 6, 7, 8));
+}
+
+TEST_F(ScreenWindowTest, DrawingOnTheScreenFromThePaintHookDoesNotRepaintForEver) {
+    window.drawsOnPaint = true;
+    const int before = window.paints;
+    window.Invalidate(QRect(0, 0, 10, 10));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_EQ(window.paints, before + 1);
+    EXPECT_EQ(window.Screen().Pixel(30, 20), QColor(Qt::yellow).rgb());
 }
 
 }  // namespace
