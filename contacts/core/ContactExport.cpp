@@ -1,5 +1,7 @@
 #include "contacts/core/ContactExport.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -33,66 +35,104 @@ struct Slot {
     ContactField field;
 };
 
-class Writer {
+// Each line is laid out twice by the same code: once counting its bytes, then
+// writing them into room already made for them.
+class CountingSink {
 public:
-    Writer(const ExportOptions& options, Bytes& out) : options_(options), out_(out) {
+    void Put(char) { ++size_; }
+    void Put(std::string_view s) { size_ += s.size(); }
+    void Spaces(std::size_t n) { size_ += n; }
+    std::size_t size() const { return size_; }
+
+private:
+    std::size_t size_ = 0;
+};
+
+// Writes into room already filled with spaces, so padding costs nothing.
+class BufferSink {
+public:
+    explicit BufferSink(std::uint8_t* out) : out_(out) {}
+    void Put(char c) { *out_++ = static_cast<std::uint8_t>(c); }
+    void Put(std::string_view s) {
+        std::memcpy(out_, s.data(), s.size());
+        out_ += s.size();
+    }
+    void Spaces(std::size_t n) { out_ += n; }
+
+private:
+    std::uint8_t* out_;
+};
+
+class Layout {
+public:
+    explicit Layout(const ExportOptions& options) : options_(options) {
         for (int p = 1; p <= kPositions; ++p)
             for (int f = 0; f < kContactFieldCount; ++f)
                 if (options.order[static_cast<std::size_t>(f)] == p)
                     slots_.push_back({p, static_cast<ContactField>(f)});
     }
 
-    void HeadingLine() {
+    static const ExportItem& Item(ContactField f) { return kItems[static_cast<std::size_t>(f)]; }
+
+    template <typename Sink>
+    void HeadingLine(Sink& out) const {
         auto next = slots_.begin();
         for (int p = 1; p <= kPositions; ++p) {
-            for (; next != slots_.end() && next->position == p; ++next)
-                Append(Item(next->field).headingWord);
-            EndItem(p);
+            for (; next != slots_.end() && next->position == p; ++next) out.Put(Item(next->field).headingWord);
+            EndItem(out, p);
         }
-        Append("\r\n");
+        out.Put("\r\n");
     }
 
-    void Contact(const ContactTexts& texts) {
+    template <typename Sink>
+    void Contact(Sink& out, const ContactTexts& texts) const {
         const bool labels = options_.describe && options_.newLine;
         for (const Slot& slot : slots_) {
             const ExportItem& item = Item(slot.field);
             if (labels) {
-                Append(item.label);
-                if (options_.tabAfterLabel) out_.push_back('\t');
+                out.Put(item.label);
+                if (options_.tabAfterLabel) out.Put('\t');
             }
             const std::string& text = texts[slot.field];
-            Append(text);
-            if (options_.pad && text.size() < item.length) out_.insert(out_.end(), item.length - text.size(), ' ');
-            out_.push_back(' ');
-            EndItem(slot.position);
+            out.Put(text);
+            // The padding and the item's own space in one fill.
+            out.Spaces(options_.pad && text.size() < item.length ? item.length - text.size() + 1 : 1);
+            EndItem(out, slot.position);
         }
-        Append(options_.newLine ? kContactSeparatorLine : std::string_view("\r\n"));
+        out.Put(options_.newLine ? kContactSeparatorLine : std::string_view("\r\n"));
     }
 
 private:
-    static const ExportItem& Item(ContactField f) { return kItems[static_cast<std::size_t>(f)]; }
-
-    void EndItem(int position) {
-        if (options_.tabAfterItem) out_.push_back('\t');
-        if (options_.separator && position != 1) out_.push_back(static_cast<std::uint8_t>(*options_.separator));
-        if (options_.newLine) Append("\r\n");
+    template <typename Sink>
+    void EndItem(Sink& out, int position) const {
+        if (options_.tabAfterItem) out.Put('\t');
+        if (options_.separator && position != 1) out.Put(*options_.separator);
+        if (options_.newLine) out.Put("\r\n");
     }
 
-    void Append(std::string_view s) { out_.insert(out_.end(), s.begin(), s.end()); }
-
     const ExportOptions& options_;
-    Bytes& out_;
     std::vector<Slot> slots_;
 };
 
 }  // namespace
 
 Bytes BuildExportText(const ExportOptions& options, std::span<const ContactTexts* const> contacts) {
+    const Layout layout(options);
     Bytes out;
-    out.reserve(64 + contacts.size() * 128);
-    Writer writer(options, out);
-    if (options.describe && !options.newLine) writer.HeadingLine();
-    for (const ContactTexts* texts : contacts) writer.Contact(*texts);
+    std::size_t used = 0;
+    const auto emit = [&](const auto& lines) {
+        CountingSink counter;
+        lines(counter);
+        if (out.size() - used < counter.size())
+            out.resize(std::max(out.size() * 2, used + counter.size() * std::max<std::size_t>(contacts.size(), 1)));
+        std::memset(out.data() + used, ' ', counter.size());
+        BufferSink writer(out.data() + used);
+        lines(writer);
+        used += counter.size();
+    };
+    if (options.describe && !options.newLine) emit([&](auto& sink) { layout.HeadingLine(sink); });
+    for (const ContactTexts* texts : contacts) emit([&](auto& sink) { layout.Contact(sink, *texts); });
+    out.resize(used);
     return out;
 }
 

@@ -4,6 +4,8 @@
 
 #include "contacts/core/ContactField.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 namespace vantory {
@@ -19,10 +21,18 @@ struct ContactTexts {
     std::string ref2;          // at most 19
     std::string comments;      // at most 299 here, 199 in a register slot; may hold CR LF
 
-    std::string& operator[](ContactField field);
-    const std::string& operator[](ContactField field) const;
+    std::string& operator[](ContactField field) { return this->*kFields[Index(field)]; }
+    const std::string& operator[](ContactField field) const { return this->*kFields[Index(field)]; }
 
     bool operator==(const ContactTexts&) const = default;
+
+private:
+    static constexpr std::size_t Index(ContactField field) { return static_cast<std::size_t>(field); }
+    static constexpr std::array<std::string ContactTexts::*, kContactFieldCount> kFields{
+        &ContactTexts::category, &ContactTexts::person, &ContactTexts::organization,
+        &ContactTexts::address,  &ContactTexts::phone,  &ContactTexts::email,
+        &ContactTexts::ref1,     &ContactTexts::ref2,   &ContactTexts::comments,
+    };
 };
 
 // The one record through which the contacts window, the add/amend dialog and

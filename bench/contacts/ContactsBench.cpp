@@ -1,0 +1,165 @@
+// The export layout of 2000 padded contacts against copying as many bytes,
+// and the list sort of 2000 contacts against a byte-comparison sort of the
+// same texts. Each figure is printed as a ratio to its baseline of this run.
+
+#include "contacts/core/ContactExport.h"
+#include "contacts/core/ContactOrdering.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <string_view>
+
+namespace {
+
+using namespace vantory;
+
+constexpr int kContacts = 2000;
+
+std::string RandomText(std::mt19937& rng, std::size_t maxLength) {
+    std::uniform_int_distribution<std::size_t> length(1, maxLength);
+    std::uniform_int_distribution<int> letter(0, 51);
+    std::string s(length(rng), ' ');
+    for (char& c : s) {
+        const int l = letter(rng);
+        c = static_cast<char>(l < 26 ? 'a' + l : 'A' + l - 26);
+    }
+    return s;
+}
+
+// Filled once: the register of a full contacts window.
+const ContactRegister& Register() {
+    static const std::unique_ptr<ContactRegister> reg = [] {
+        auto r = std::make_unique<ContactRegister>();
+        std::mt19937 rng(2000);
+        std::uniform_int_distribution<int> digit(0, 9);
+        for (int i = 0; i < kContacts; ++i) {
+            ContactTexts& t = r->slots[static_cast<std::size_t>(i)].texts;
+            t.category = std::string(1, static_cast<char>('0' + digit(rng)));
+            t.person = RandomText(rng, 30);
+            t.organization = RandomText(rng, 40);
+            t.address = RandomText(rng, 60);
+            t.phone = RandomText(rng, 15);
+            t.email = RandomText(rng, 30);
+            t.ref1 = RandomText(rng, 10);
+            t.ref2 = RandomText(rng, 10);
+            t.comments = RandomText(rng, 199);
+            r->slots[static_cast<std::size_t>(i)].recordIndex = i;
+        }
+        r->entryCount = kContacts;
+        return r;
+    }();
+    return *reg;
+}
+
+std::vector<const ContactTexts*> Lines() {
+    std::vector<const ContactTexts*> lines;
+    for (int i = 0; i < kContacts; ++i) lines.push_back(&Register().slots[static_cast<std::size_t>(i)].texts);
+    return lines;
+}
+
+ExportOptions EveryItemPadded() {
+    ExportOptions o;
+    for (int f = 0; f < kContactFieldCount; ++f) o.order[static_cast<std::size_t>(f)] = f + 1;
+    o.newLine = false;
+    o.describe = false;
+    o.pad = true;
+    o.tabAfterItem = true;
+    o.separator = ';';
+    return o;
+}
+
+void ExportPadded(benchmark::State& state) {
+    const auto lines = Lines();
+    const ExportOptions options = EveryItemPadded();
+    for (auto _ : state) benchmark::DoNotOptimize(BuildExportText(options, lines));
+}
+
+void ExportBaselineMemcpy(benchmark::State& state) {
+    const Bytes source = BuildExportText(EveryItemPadded(), Lines());
+    for (auto _ : state) {
+        Bytes copy(source.size());
+        std::memcpy(copy.data(), source.data(), source.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+
+std::vector<int> ShuffledSlots() {
+    std::vector<int> slots(kContacts);
+    for (int i = 0; i < kContacts; ++i) slots[static_cast<std::size_t>(i)] = i;
+    std::shuffle(slots.begin(), slots.end(), std::mt19937(7));
+    return slots;
+}
+
+void SortLines(benchmark::State& state, int column) {
+    const PlainTextComparison texts(Register(), CompareIgnoringAsciiCase);
+    ContactOrdering ordering;
+    ordering.HeadingClicked(column);
+    ordering.HeadingClicked(column);  // ascending
+    const std::vector<int> shuffled = ShuffledSlots();
+    for (auto _ : state) {
+        std::vector<int> lines = shuffled;
+        ordering.Sort(lines, texts);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+void SortByPerson(benchmark::State& state) { SortLines(state, 1); }
+void SortByCategory(benchmark::State& state) { SortLines(state, 0); }
+
+void SortBaselineBytes(benchmark::State& state) {
+    std::vector<std::string_view> shuffled;
+    for (int slot : ShuffledSlots()) shuffled.push_back(Register().slots[static_cast<std::size_t>(slot)].texts.person);
+    for (auto _ : state) {
+        std::vector<std::string_view> persons = shuffled;
+        std::sort(persons.begin(), persons.end());
+        benchmark::DoNotOptimize(persons.data());
+    }
+}
+
+BENCHMARK(ExportPadded);
+BENCHMARK(ExportBaselineMemcpy);
+BENCHMARK(SortByPerson);
+BENCHMARK(SortByCategory);
+BENCHMARK(SortBaselineBytes);
+
+// Keeps each benchmark's time per iteration for the ratios.
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void PrintRatio(const char* measured, const char* baseline, double aim) const {
+        const auto m = times_.find(measured);
+        const auto b = times_.find(baseline);
+        if (m == times_.end() || b == times_.end() || b->second <= 0) return;
+        const double ratio = m->second / b->second;
+        std::printf("%-16s / %-20s = %6.2fx (aim within %.0fx)%s\n", measured, baseline, ratio, aim,
+                    ratio <= aim ? "" : "  ** above aim **");
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("ExportPadded", "ExportBaselineMemcpy", 5);
+    reporter.PrintRatio("SortByPerson", "SortBaselineBytes", 10);
+    reporter.PrintRatio("SortByCategory", "SortBaselineBytes", 10);
+    benchmark::Shutdown();
+    return 0;
+}
