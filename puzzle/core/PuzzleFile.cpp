@@ -1,0 +1,83 @@
+#include "puzzle/core/PuzzleFile.h"
+
+#include "puzzle/core/PicturePath.h"
+#include "puzzle/core/PuzzleMessages.h"
+#include "puzzle/core/PuzzleRecord.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace vantory {
+
+namespace {
+
+// The whole file, when it holds at least one record.
+std::optional<Bytes> ReadWholeRecord() {
+    auto content = Files().ReadAll(kPuzzleFileName);
+    if (!content || content->size() < PuzzleRecord::kSize) return std::nullopt;
+    return content;
+}
+
+// Read-modify-write of the record; `change` says whether to write.
+IoStatus RewriteRecord(const std::function<bool(PuzzleRecord&)>& change) {
+    if (!Files().Exists(kPuzzleFileName)) return IoStatus::OpenFailed;
+    auto content = ReadWholeRecord();
+    if (!content) return IoStatus::ReadFailed;
+    PuzzleRecord record(*content);
+    if (!change(record)) return IoStatus::Ok;
+    std::copy(record.Bytes().begin(), record.Bytes().end(), content->begin());
+    return ReplaceFile(kPuzzleFileName, *content);
+}
+
+}  // namespace
+
+IoStatus EnsurePuzzleFile() {
+    if (Files().Exists(kPuzzleFileName)) return IoStatus::Ok;
+    return ReplaceFile(kPuzzleFileName, PuzzleRecord().Bytes());
+}
+
+std::string StoredPicturePath() {
+    const auto content = ReadWholeRecord();
+    if (!content) return {};
+    return PuzzleRecord(*content).PicturePath().substr(0, kPictureNameLength);
+}
+
+std::optional<UserMessage> SavePuzzle(const PuzzleBoard& board) {
+    if (!board.Active()) return std::nullopt;
+    if (EnsurePuzzleFile() != IoStatus::Ok) return PuzzleFileErrorMessage();
+    const IoStatus status = RewriteRecord([&board](PuzzleRecord& record) {
+        record.StoreBoard(board);
+        return true;
+    });
+    return status == IoStatus::Ok ? PuzzleSavedMessage() : PuzzleFileErrorMessage();
+}
+
+RestoreResult RestorePuzzle(PuzzleBoard& board) {
+    if (EnsurePuzzleFile() != IoStatus::Ok) return {PuzzleFileErrorMessage(), std::nullopt};
+    const auto content = ReadWholeRecord();
+    // A short record is refused rather than restored from what could be read.
+    if (!content) return {PuzzleFileErrorMessage(), std::nullopt};
+    const PuzzleRecord record(*content);
+    // A record written elsewhere may name cells off the board: refused, so
+    // nothing is looked up outside the board's arrays.
+    const auto check = board.Load(record.Difficulty(), record.ColumnSource(), record.RowSource());
+    if (!check) return {DamagedSavedPuzzleMessage(), std::nullopt};
+    return {std::nullopt, check};
+}
+
+IoStatus ResetPicturePath() {
+    return RewriteRecord([](PuzzleRecord& record) {
+        record.ClearPicturePath();
+        return true;
+    });
+}
+
+LinkResult LinkPicturePath(std::string_view folder, std::string_view name) {
+    const std::string path = JoinPicturePath(folder, name);
+    if (path.size() > PuzzleRecord::kMaxPathLength)
+        return {IoStatus::Ok, PicturePathTooLongMessage()};
+    return {RewriteRecord([&path](PuzzleRecord& record) { return record.SetPicturePath(path); }),
+            std::nullopt};
+}
+
+}  // namespace vantory
