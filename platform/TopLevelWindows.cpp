@@ -7,10 +7,11 @@
 
 namespace vantory::platform {
 
-QWidget* FindTopLevelWindow(const QString& caption) {
+QWidget* FindTopLevelWindow(const QString& caption, WindowSearch search) {
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
-        if (w->isVisible() && w->windowTitle() == caption) return w;
+        const bool seen = w->isVisible() || search == WindowSearch::IncludeHidden;
+        if (seen && w->windowTitle() == caption) return w;
     }
     return nullptr;
 }

@@ -9,9 +9,14 @@ class QWidget;
 
 namespace vantory::platform {
 
-// A visible top-level window of this process whose caption is exactly
-// `caption`, or null. When several match, the first found is returned.
-QWidget* FindTopLevelWindow(const QString& caption);
+// Hidden windows are skipped by default: Qt keeps a closed window that is not
+// deleted yet, and it must not be taken for an open one. A window whose own
+// set-up runs before it is first shown can be found with IncludeHidden.
+enum class WindowSearch { VisibleOnly, IncludeHidden };
+
+// A top-level window of this process whose caption is exactly `caption`, or
+// null. When several match, the first found is returned.
+QWidget* FindTopLevelWindow(const QString& caption, WindowSearch search = WindowSearch::VisibleOnly);
 
 // Outer rectangle (see FrameGeometry.h); a null rect for a null window.
 QRect WindowRect(const QWidget* window);

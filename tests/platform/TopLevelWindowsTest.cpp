@@ -23,7 +23,8 @@ TEST(TopLevelWindows, CaptionSearchFindsOnlyVisibleWindowsWithTheExactCaption) {
     EXPECT_EQ(FindTopLevelWindow(QStringLiteral("VANTORY SOFTWARE - Desktop")), &main);
     EXPECT_EQ(FindTopLevelWindow(QStringLiteral("vantory software - desktop")), nullptr);
     EXPECT_EQ(FindTopLevelWindow(QStringLiteral("Time")), nullptr);
-    EXPECT_EQ(FindTopLevelWindow(QStringLiteral("Puzzle")), nullptr);
+    EXPECT_EQ(FindTopLevelWindow(QStringLiteral("Time"), WindowSearch::IncludeHidden), &hidden);
+    EXPECT_EQ(FindTopLevelWindow(QStringLiteral("Puzzle"), WindowSearch::IncludeHidden), nullptr);
     hidden.show();
     EXPECT_EQ(FindTopLevelWindow(QStringLiteral("Time")), &hidden);
 }
