@@ -4,6 +4,7 @@
 
 #include "contacts/core/ContactExport.h"
 #include "contacts/core/ContactOrdering.h"
+#include "contacts/core/PlainTextComparison.h"
 
 #include <benchmark/benchmark.h>
 

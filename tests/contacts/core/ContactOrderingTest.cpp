@@ -1,4 +1,5 @@
 #include "contacts/core/ContactOrdering.h"
+#include "contacts/core/PlainTextComparison.h"
 #include "tests/contacts/core/ContactFixtures.h"
 
 #include <gtest/gtest.h>
