@@ -3,7 +3,7 @@
 #include "app/core/FileSystem.h"
 #include "contacts/core/ContactRecord.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace vantory {
 
@@ -36,10 +36,10 @@ std::uint64_t WholeRecords(const Bytes& file) { return file.size() / kRecordSize
 std::optional<UserMessage> LoadRegister(ContactRegister& reg) {
     // A read error after opening is reported like a failed open, so a load
     // never shows a silently shortened register.
-    const std::optional<Bytes> file = Files().ReadAll(kContactsFile);
+    const std::optional<Bytes> file =
+        Files().ReadAt(kContactsFile, 0, kRecordSize * ContactRegister::kSlotCount);
     if (!file) return CannotOpen();
-    const auto count = static_cast<std::int32_t>(
-        std::min<std::uint64_t>(WholeRecords(*file), ContactRegister::kSlotCount));
+    const auto count = static_cast<std::int32_t>(WholeRecords(*file));
     for (std::int32_t i = 0; i < count; ++i) {
         const std::span<const std::uint8_t, ContactRecord::kSize> record(
             file->data() + kRecordSize * static_cast<std::uint64_t>(i), ContactRecord::kSize);
