@@ -14,27 +14,29 @@ QString Tooltip(int id) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The picture grey and embossed, as a disabled 1998 button showed it.
 QPixmap LoadPicture(int id) {
     EnsureBitmapResources();
     return QPixmap(QStringLiteral(":/bitmaps/%1.png").arg(id));
 }
 
+// The picture grey and embossed, as a disabled 1998 button showed it: every
+// dark pixel becomes shadow with a highlight below and right of it.
 QPixmap Disabled(const QPixmap& picture) {
-    QImage source = picture.toImage().convertToFormat(QImage::Format_RGB32);
-    const QColor face = platform::SystemColourValue(platform::SystemColour::ButtonFace);
-    QImage out(source.size(), QImage::Format_RGB32);
-    out.fill(face);
-    const QRgb white = qRgb(255, 255, 255);
+    const QImage source = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage out(source.size(), QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    const QRgb light = platform::SystemColourValue(platform::SystemColour::ButtonHighlight).rgb();
     const QRgb shadow = platform::SystemColourValue(platform::SystemColour::ButtonShadow).rgb();
+    const auto dark = [&source](int x, int y) {
+        const QRgb p = source.pixel(x, y);
+        return qAlpha(p) > 0 && qGray(p) < 160;
+    };
     for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x) {
-            const QRgb p = source.pixel(x, y);
-            if (qGray(p) < 160 && p != face.rgb()) {
-                if (x + 1 < out.width() && y + 1 < out.height()) out.setPixel(x + 1, y + 1, white);
-                out.setPixel(x, y, shadow);
-            }
-        }
+        for (int x = 0; x < source.width(); ++x)
+            if (dark(x, y) && x + 1 < out.width() && y + 1 < out.height()) out.setPixel(x + 1, y + 1, light);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            if (dark(x, y)) out.setPixel(x, y, shadow);
     return QPixmap::fromImage(out);
 }
 
