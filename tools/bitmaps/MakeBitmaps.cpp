@@ -430,8 +430,9 @@ int main(int argc, char** argv) {
     std::vector<QString> written;
     bool ok = true;
     for (const Picture& pic : Pictures()) {
-        QImage image(pic.width, pic.height, QImage::Format_RGB32);
-        image.fill(kFace);
+        // Transparent ground: the button shows its own face colour through it.
+        QImage image(pic.width, pic.height, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
         {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing, false);
