@@ -1,0 +1,50 @@
+#include "app/gui/WorkingFrames.h"
+
+#include "app/core/WindowFrames.h"
+#include "app/gui/GadgetTable.h"
+#include "app/gui/VantoryControlBar.h"
+#include "app/gui/VantoryControlBarV.h"
+#include "app/gui/VantoryFrame.h"
+#include "platform/FrameGeometry.h"
+
+namespace vantory {
+namespace {
+
+constexpr int kProgramIcon = 2;
+
+}  // namespace
+
+std::string_view BarOf(WorkingWindow window) {
+    switch (window) {
+    case WorkingWindow::Contacts: return bars::kContacts;
+    case WorkingWindow::Calendar: return bars::kCalendar;
+    case WorkingWindow::WorldView: return bars::kWorld;
+    case WorkingWindow::Notes: return bars::kNotes;
+    case WorkingWindow::Puzzle: return bars::kPuzzle;
+    case WorkingWindow::Clock: break;
+    }
+    return {};
+}
+
+VantoryFrame* BuildWorkingFrame(QWidget* owner, WorkingWindow window, VantoryWindow* client,
+                                const SharedState& s) {
+    const WindowFrame& spec = FrameOf(window);
+    auto* frame = new VantoryFrame(owner, QString::fromLatin1(spec.caption), client);
+    VantoryControlBar* bar = nullptr;
+    if (window == WorkingWindow::Puzzle)
+        bar = new VantoryControlBarV(frame);
+    else if (window != WorkingWindow::Clock)
+        bar = new VantoryControlBar(frame);
+    if (bar) bar->Insert(ParseGadgets(BarOf(window)));
+
+    const ScreenPoint at = OpeningPosition(window, s);
+    platform::SetOuterRect(*frame, QRect(at.x, at.y, spec.width, spec.height));
+    frame->SetMaximizeBox(false);
+    frame->SetResizable(spec.resizable);
+    if (bar) frame->Insert(bar, window == WorkingWindow::Puzzle ? VantoryFrame::Edge::Left : VantoryFrame::Edge::Top);
+    else frame->setObjectName(QString());  // the clock's plain frame keeps the framework's class
+    frame->SetIconResource(kProgramIcon);
+    return frame;
+}
+
+}  // namespace vantory
