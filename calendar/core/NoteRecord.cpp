@@ -38,3 +38,11 @@ void NoteRecord::SetText(std::string_view text) {
 }
 
 }  // namespace vantory
+
+namespace vantory {
+
+NoteRecord NoteRecordAt(std::span<const std::uint8_t> file, std::size_t n) {
+    return NoteRecord::FromBytes(file.subspan(n * NoteRecord::kSize).first<NoteRecord::kSize>());
+}
+
+}  // namespace vantory

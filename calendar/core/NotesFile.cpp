@@ -1,0 +1,176 @@
+#include "calendar/core/NotesFile.h"
+
+#include "app/core/ParameterFile.h"
+#include "app/core/SettingsBlockFile.h"
+#include "calendar/core/NoteFlag.h"
+
+#include <algorithm>
+
+namespace vantory {
+namespace {
+
+constexpr std::size_t kRecordSize = NoteRecord::kSize;
+constexpr char kFileErrorCaption[] = "Something wrong here";
+
+bool OnDate(const NoteDateEntry& e, const Date& date) {
+    return Date{e.year, e.month, e.day} == date;
+}
+
+NoteDateEntry EntryFor(const Date& date, std::int32_t flag) {
+    return {date.year, date.month, date.day, flag};
+}
+
+UserMessage LimitMessage() {
+    return {"There are more than 500 notes now recorded in the system.  You possibly need to do "
+            "some housekeeping and delete some notes before you can enter more.",
+            "More than 500 notes", MessageIcon::Information};
+}
+
+UserMessage CannotSave() {
+    return {"Cannot write the file pelmotnf.  The note has not been saved.", kFileErrorCaption,
+            MessageIcon::Error};
+}
+
+UserMessage CannotRemove() {
+    return {"Cannot rewrite the file pelmotnf.  The note has not been removed.", kFileErrorCaption,
+            MessageIcon::Error};
+}
+
+SaveNoteResult SaveFailed(UserMessage message, SaveOutcome outcome = SaveOutcome::Failed) {
+    SaveNoteResult result;
+    result.outcome = outcome;
+    result.message = std::move(message);
+    return result;
+}
+
+}  // namespace
+
+IoStatus SignalNotesChanged() {
+    return UpdateParameters([](ParameterBlock& block) {
+        block.notesChanged = 1;
+        return true;
+    });
+}
+
+void NotesFile::FillTable(std::span<const std::uint8_t> file) {
+    table_ = NoteDateTable{};
+    const std::size_t count = std::min<std::size_t>(WholeNoteRecords(file.size()),
+                                                    NoteDateTable::kCapacity);
+    for (std::size_t n = 0; n < count; ++n) {
+        const NoteRecord record = NoteRecordAt(file, n);
+        table_.entries[n] = EntryFor(record.date(), record.flag());
+    }
+    table_.noteCount = static_cast<std::int32_t>(count);
+}
+
+IoStatus NotesFile::LoadNoteDates() {
+    FileSystem& fs = Files();
+    table_ = NoteDateTable{};
+    if (!fs.Exists(kNotesFile)) return IoStatus::OpenFailed;
+    const std::optional<Bytes> file = fs.ReadAll(kNotesFile);
+    if (!file) return IoStatus::ReadFailed;
+    FillTable(*file);
+    return IoStatus::Ok;
+}
+
+bool NotesFile::ReadIntoBuffer(std::int32_t index) {
+    const auto record = Files().ReadAt(kNotesFile, static_cast<std::uint64_t>(index) * kRecordSize,
+                                       kRecordSize);
+    if (!record || record->size() != kRecordSize) return false;
+    buffer_ = NoteRecord::FromBytes(std::span<const std::uint8_t, kRecordSize>(record->data(), kRecordSize));
+    return true;
+}
+
+std::int32_t NotesFile::FindNoteIndex(const Date& date) {
+    for (std::int32_t i = 0; i < table_.noteCount; ++i)
+        if (OnDate(table_.entries[static_cast<std::size_t>(i)], date) && ReadIntoBuffer(i)) return i;
+    return -1;
+}
+
+bool NotesFile::LoadNoteForDate(const Date& date) {
+    bool found = false;
+    for (std::int32_t i = 0; i < table_.noteCount; ++i)
+        if (OnDate(table_.entries[static_cast<std::size_t>(i)], date) && ReadIntoBuffer(i))
+            found = true;
+    return found;
+}
+
+SaveNoteResult NotesFile::SaveNote(const Date& date, std::int32_t flag, std::string_view text) {
+    const std::int32_t index = FindNoteIndex(date);
+    const bool isNew = index < 0;
+    if (isNew && table_.noteCount >= NoteDateTable::kCapacity)
+        return SaveFailed(LimitMessage(), SaveOutcome::RefusedAtLimit);
+
+    FileSystem& fs = Files();
+    Bytes content;
+    if (fs.Exists(kNotesFile)) {
+        if (!IsWritableFile(kNotesFile)) return SaveFailed(CannotSave());
+        std::optional<Bytes> existing = fs.ReadAll(kNotesFile);
+        if (!existing) return SaveFailed(CannotSave());
+        content = std::move(*existing);
+    }
+
+    SaveNoteResult result;
+    NoteRecord record = buffer_;  // keeps the reserved bytes of the record last read
+    record.SetText(text);
+    if (flag == kFlagNotChosen) {
+        flag = static_cast<std::int32_t>(NoteFlag::Purple);
+        result.defaultFlagApplied = true;
+    }
+    record.SetDate(date);
+    record.SetFlag(flag);
+
+    // A trailing piece shorter than a record is not a record: a new note goes
+    // at the whole-record boundary floor(size / 550) * 550 and covers it.
+    const std::size_t offset =
+        (isNew ? WholeNoteRecords(content.size()) : static_cast<std::size_t>(index)) * kRecordSize;
+    if (isNew || content.size() < offset + kRecordSize) content.resize(offset + kRecordSize);
+    std::copy(record.bytes.begin(), record.bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(offset));
+    // The whole file is replaced atomically, so a failing disk can never leave
+    // a half-written record in place of the note it was replacing.
+    if (ReplaceFile(kNotesFile, content) != IoStatus::Ok) return SaveFailed(CannotSave());
+
+    buffer_ = record;
+    table_.entries[static_cast<std::size_t>(isNew ? table_.noteCount : index)] = EntryFor(date, flag);
+    result.signal = SignalNotesChanged();
+    if (isNew) ++table_.noteCount;
+    result.outcome = SaveOutcome::Saved;
+    result.storedFlag = flag;
+    return result;
+}
+
+RemoveNoteResult NotesFile::RemoveNote(const Date& date) {
+    RemoveNoteResult result;
+    FileSystem& fs = Files();
+    if (fs.Exists(kNotesFile)) {
+        const std::optional<Bytes> file = fs.ReadAll(kNotesFile);
+        Bytes kept;
+        if (file) {
+            kept.reserve(file->size());
+            for (std::size_t n = 0; n < WholeNoteRecords(file->size()); ++n) {
+                const auto begin = file->begin() + static_cast<std::ptrdiff_t>(n * kRecordSize);
+                if (NoteRecordAt(*file, n).date() == date)
+                    result.removed = true;
+                else
+                    kept.insert(kept.end(), begin, begin + static_cast<std::ptrdiff_t>(kRecordSize));
+            }
+        }
+        // The work file is whole and on disk before any rename, and the data
+        // file's name never stands empty: on failure "pelmotnf" is as it was.
+        if (!file || fs.WriteNew(kNotesWorkFile, kept) != IoStatus::Ok ||
+            InstallWorkFile(kNotesFile, kNotesWorkFile, kNotesPreviousFile) != IoStatus::Ok) {
+            fs.Remove(kNotesWorkFile);
+            result.removed = false;
+            result.message = CannotRemove();
+        } else if (result.removed) {
+            // Rebuilt from what was written rather than shifted by one entry:
+            // with duplicate records of the date (a file written elsewhere)
+            // all of them are gone, and the table must stay in step.
+            FillTable(kept);
+        }
+    }
+    result.signal = SignalNotesChanged();
+    return result;
+}
+
+}  // namespace vantory
