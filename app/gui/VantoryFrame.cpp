@@ -18,6 +18,9 @@ VantoryFrame::VantoryFrame(QWidget* owner, const QString& caption, VantoryWindow
     setWindowTitle(caption);
     // Tips show even while the program is not the active one.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // A working window's frame goes, with its client, once its close was
+    // allowed; the main frame belongs to the application object.
+    if (owner) setAttribute(Qt::WA_DeleteOnClose);
     UpdateFlags(true);
 
     top_ = new QBoxLayout(QBoxLayout::TopToBottom, this);

@@ -21,7 +21,8 @@ class VantoryFrame final : public QWidget {
 public:
     enum class Edge { Top, Left };
 
-    // `owner` null for the main frame; the main window for a working window.
+    // `owner` null for the main frame; the main window for a working window,
+    // whose frame is destroyed with its client once its close is allowed.
     // The frame takes `client` as its child.
     VantoryFrame(QWidget* owner, const QString& caption, VantoryWindow* client);
 

@@ -7,6 +7,8 @@
 #include "app/gui/WorkingFrames.h"
 #include "platform/FrameGeometry.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -61,6 +63,31 @@ TEST(WorkingFrames, TilingUsesTheTilingPosition) {
     QWidget owner;
     std::unique_ptr<VantoryFrame> frame(BuildWorkingFrame(&owner, WorkingWindow::Notes, new VantoryWindow, s));
     EXPECT_EQ(frame->pos(), QPoint(260, 330));
+}
+
+// A client whose close query can refuse, counting how often it was asked.
+class ClosingWindow final : public VantoryWindow {
+public:
+    bool CanClose() override {
+        ++asked;
+        return allow;
+    }
+    bool allow = false;
+    int asked = 0;
+};
+
+TEST(WorkingFrames, CloseAsksTheClientAndDestroysTheFrameWhenAllowed) {
+    QWidget owner;
+    auto* client = new ClosingWindow;
+    QPointer<VantoryFrame> frame = BuildWorkingFrame(&owner, WorkingWindow::Calendar, client);
+    frame->Create();
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    client->allow = true;
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(client->asked, 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
 }
 
 }  // namespace
