@@ -22,7 +22,8 @@ std::int32_t ReadCalendarNotes(CalendarNoteTable& table) {
 }
 
 std::int32_t FlagForDate(const Date& date, const CalendarNoteTable& table, std::int32_t count) {
-    const auto used = static_cast<std::size_t>(std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(table.size())));
+    const auto used = static_cast<std::size_t>(
+        std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(table.size())));
     std::int32_t flag = 0;
     for (std::size_t i = 0; i < used; ++i) {
         const CalendarNoteEntry& e = table[i];

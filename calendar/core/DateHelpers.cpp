@@ -57,9 +57,7 @@ std::int32_t WeekdayOf(const Date& date) {
     return static_cast<std::int32_t>(fromMonday) + 1;
 }
 
-bool IsLeapYear(std::int32_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(std::int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 std::int32_t DaysInMonth(std::int32_t month, std::int32_t year) {
     switch (month) {

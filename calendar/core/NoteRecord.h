@@ -58,7 +58,9 @@ struct NoteRecord {
 namespace vantory {
 
 // The number of whole records in a notes file of `fileSize` bytes.
-constexpr std::size_t WholeNoteRecords(std::size_t fileSize) { return fileSize / NoteRecord::kSize; }
+constexpr std::size_t WholeNoteRecords(std::size_t fileSize) {
+    return fileSize / NoteRecord::kSize;
+}
 
 // Record n of a notes file's content; n must be below WholeNoteRecords.
 NoteRecord NoteRecordAt(std::span<const std::uint8_t> file, std::size_t n);

@@ -21,9 +21,10 @@ NoteDateEntry EntryFor(const Date& date, std::int32_t flag) {
 }
 
 UserMessage LimitMessage() {
-    return {"There are more than 500 notes now recorded in the system.  You possibly need to do "
-            "some housekeeping and delete some notes before you can enter more.",
-            "More than 500 notes", MessageIcon::Information};
+    return {
+        "There are more than 500 notes now recorded in the system.  You possibly need to do "
+        "some housekeeping and delete some notes before you can enter more.",
+        "More than 500 notes", MessageIcon::Information};
 }
 
 UserMessage CannotSave() {
@@ -54,8 +55,8 @@ IoStatus SignalNotesChanged() {
 
 void NotesFile::FillTable(std::span<const std::uint8_t> file) {
     table_ = NoteDateTable{};
-    const std::size_t count = std::min<std::size_t>(WholeNoteRecords(file.size()),
-                                                    NoteDateTable::kCapacity);
+    const std::size_t count =
+        std::min<std::size_t>(WholeNoteRecords(file.size()), NoteDateTable::kCapacity);
     for (std::size_t n = 0; n < count; ++n) {
         const NoteRecord record = NoteRecordAt(file, n);
         table_.entries[n] = EntryFor(record.date(), record.flag());
@@ -74,16 +75,18 @@ IoStatus NotesFile::LoadNoteDates() {
 }
 
 bool NotesFile::ReadIntoBuffer(std::int32_t index) {
-    const auto record = Files().ReadAt(kNotesFile, static_cast<std::uint64_t>(index) * kRecordSize,
-                                       kRecordSize);
+    const auto record =
+        Files().ReadAt(kNotesFile, static_cast<std::uint64_t>(index) * kRecordSize, kRecordSize);
     if (!record || record->size() != kRecordSize) return false;
-    buffer_ = NoteRecord::FromBytes(std::span<const std::uint8_t, kRecordSize>(record->data(), kRecordSize));
+    buffer_ = NoteRecord::FromBytes(
+        std::span<const std::uint8_t, kRecordSize>(record->data(), kRecordSize));
     return true;
 }
 
 std::int32_t NotesFile::FindNoteIndex(const Date& date) {
     for (std::int32_t i = 0; i < table_.noteCount; ++i)
-        if (OnDate(table_.entries[static_cast<std::size_t>(i)], date) && ReadIntoBuffer(i)) return i;
+        if (OnDate(table_.entries[static_cast<std::size_t>(i)], date) && ReadIntoBuffer(i))
+            return i;
     return -1;
 }
 
@@ -125,13 +128,15 @@ SaveNoteResult NotesFile::SaveNote(const Date& date, std::int32_t flag, std::str
     const std::size_t offset =
         (isNew ? WholeNoteRecords(content.size()) : static_cast<std::size_t>(index)) * kRecordSize;
     if (isNew || content.size() < offset + kRecordSize) content.resize(offset + kRecordSize);
-    std::copy(record.bytes.begin(), record.bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(offset));
+    std::copy(record.bytes.begin(), record.bytes.end(),
+              content.begin() + static_cast<std::ptrdiff_t>(offset));
     // The whole file is replaced atomically, so a failing disk can never leave
     // a half-written record in place of the note it was replacing.
     if (ReplaceFile(kNotesFile, content) != IoStatus::Ok) return SaveFailed(CannotSave());
 
     buffer_ = record;
-    table_.entries[static_cast<std::size_t>(isNew ? table_.noteCount : index)] = EntryFor(date, flag);
+    table_.entries[static_cast<std::size_t>(isNew ? table_.noteCount : index)] =
+        EntryFor(date, flag);
     result.signal = SignalNotesChanged();
     if (isNew) ++table_.noteCount;
     result.outcome = SaveOutcome::Saved;
@@ -152,7 +157,8 @@ RemoveNoteResult NotesFile::RemoveNote(const Date& date) {
                 if (NoteRecordAt(*file, n).date() == date)
                     result.removed = true;
                 else
-                    kept.insert(kept.end(), begin, begin + static_cast<std::ptrdiff_t>(kRecordSize));
+                    kept.insert(kept.end(), begin,
+                                begin + static_cast<std::ptrdiff_t>(kRecordSize));
             }
         }
         // The work file is whole and on disk before any rename, and the data

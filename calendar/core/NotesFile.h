@@ -28,10 +28,10 @@ enum class SaveOutcome {
 
 struct SaveNoteResult {
     SaveOutcome outcome = SaveOutcome::Failed;
-    std::int32_t storedFlag = 0;      // the flag written
-    bool defaultFlagApplied = false;  // 99 was given and purple stored
+    std::int32_t storedFlag = 0;         // the flag written
+    bool defaultFlagApplied = false;     // 99 was given and purple stored
     std::optional<UserMessage> message;  // set unless saved
-    IoStatus signal = IoStatus::Ok;   // the change signal (OpenFailed: no "pelmoset")
+    IoStatus signal = IoStatus::Ok;      // the change signal (OpenFailed: no "pelmoset")
 };
 
 struct RemoveNoteResult {

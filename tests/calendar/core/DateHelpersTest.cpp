@@ -12,8 +12,8 @@ TEST(DateHelpersTest, LeapYearsAndMonthLengths) {
         std::int32_t month, year, days;
     };
     const Case cases[] = {
-        {2, 1999, 28}, {2, 2000, 29}, {2, 1900, 28}, {2, 1996, 29}, {2, 2100, 28},
-        {2, 2400, 29}, {1, 1999, 31}, {4, 1999, 30}, {6, 1999, 30}, {7, 1999, 31},
+        {2, 1999, 28}, {2, 2000, 29}, {2, 1900, 28},  {2, 1996, 29},  {2, 2100, 28},
+        {2, 2400, 29}, {1, 1999, 31}, {4, 1999, 30},  {6, 1999, 30},  {7, 1999, 31},
         {8, 1999, 31}, {9, 1999, 30}, {11, 1999, 30}, {12, 1999, 31},
     };
     for (const Case& c : cases) {
@@ -32,10 +32,10 @@ TEST(DateHelpersTest, WeekdaysAndFirstColumns) {
         std::string_view name;
     };
     const Case cases[] = {
-        {{1998, 1, 1}, 4, "Thursday"},   {{1998, 2, 1}, 7, "Sunday"},
-        {{1998, 3, 5}, 4, "Thursday"},   {{1999, 1, 1}, 5, "Friday"},
-        {{2000, 2, 29}, 2, "Tuesday"},   {{1900, 1, 1}, 1, "Monday"},
-        {{1600, 3, 1}, 3, "Wednesday"},  {{2026, 12, 26}, 6, "Saturday"},
+        {{1998, 1, 1}, 4, "Thursday"},  {{1998, 2, 1}, 7, "Sunday"},
+        {{1998, 3, 5}, 4, "Thursday"},  {{1999, 1, 1}, 5, "Friday"},
+        {{2000, 2, 29}, 2, "Tuesday"},  {{1900, 1, 1}, 1, "Monday"},
+        {{1600, 3, 1}, 3, "Wednesday"}, {{2026, 12, 26}, 6, "Saturday"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);

@@ -65,7 +65,8 @@ protected:
         // A parameter block with every byte set, so a writer touching more
         // than notesChanged shows.
         parameters = Bytes(1500);
-        for (std::size_t i = 0; i < parameters.size(); ++i) parameters[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            parameters[i] = static_cast<std::uint8_t>(i * 7 + 3);
         WriteInt32(parameters.data(), 0);
         Store("pelmoset", parameters);
     }
@@ -73,7 +74,9 @@ protected:
     static void Store(const char* name, const Bytes& bytes) {
         ASSERT_EQ(Files().WriteNew(name, bytes), IoStatus::Ok);
     }
-    static Bytes Stored(const char* name = kNotesFile) { return Files().ReadAll(name).value_or(Bytes{}); }
+    static Bytes Stored(const char* name = kNotesFile) {
+        return Files().ReadAll(name).value_or(Bytes{});
+    }
     void Load(const Bytes& file) {
         Store(kNotesFile, file);
         ASSERT_EQ(notes.LoadNoteDates(), IoStatus::Ok);
@@ -115,7 +118,8 @@ TEST_F(NotesFileTest, FirstSaveCreatesOneRecordAndSignals) {
         EXPECT_EQ(ReadInt32(&file[4]), 3);
         EXPECT_EQ(ReadInt32(&file[8]), 5);
         EXPECT_EQ(ReadInt32(&file[12]), c.stored);
-        EXPECT_EQ(std::string(file.begin() + 40, file.begin() + 55), std::string("Dentist\r\n10:30", 15));
+        EXPECT_EQ(std::string(file.begin() + 40, file.begin() + 55),
+                  std::string("Dentist\r\n10:30", 15));
         EXPECT_EQ(fresh.noteCount(), 1);
         EXPECT_EQ(fresh.table().entries[0], (NoteDateEntry{1998, 3, 5, c.stored}));
         EXPECT_EQ(Stored("pelmoset"), Signalled());
@@ -181,7 +185,8 @@ TEST_F(NotesFileTest, TheLimitRefusesOnlyNewNotes) {
     const SaveNoteResult refused = notes.SaveNote({2030, 1, 1}, 1, "one too many");
     EXPECT_EQ(refused.outcome, SaveOutcome::RefusedAtLimit);
     ASSERT_TRUE(refused.message);
-    EXPECT_EQ(*refused.message, (UserMessage{kLimitText, "More than 500 notes", MessageIcon::Information}));
+    EXPECT_EQ(*refused.message,
+              (UserMessage{kLimitText, "More than 500 notes", MessageIcon::Information}));
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(notes.noteCount(), 500);
     EXPECT_EQ(Stored("pelmoset"), parameters);
@@ -354,7 +359,8 @@ TEST_F(NotesFileFaultTest, AFailedSaveLosesNothing) {
         EXPECT_EQ(result.outcome, SaveOutcome::Failed);
         ASSERT_TRUE(result.message);
         EXPECT_EQ(result.message->caption, "Something wrong here");
-        EXPECT_EQ(result.message->text, "Cannot write the file pelmotnf.  The note has not been saved.");
+        EXPECT_EQ(result.message->text,
+                  "Cannot write the file pelmotnf.  The note has not been saved.");
         failing.FailReads(false);
         ExpectNothingChanged(before, table);
         EXPECT_EQ(Stored("pelmoset"), parameters);
@@ -389,7 +395,8 @@ TEST_F(NotesFileFaultTest, AFailedRemovalLeavesTheNotesFile) {
         const RemoveNoteResult result = notes.RemoveNote(Numbered(3)[0].date);
         EXPECT_FALSE(result.removed);
         ASSERT_TRUE(result.message);
-        EXPECT_EQ(result.message->text, "Cannot rewrite the file pelmotnf.  The note has not been removed.");
+        EXPECT_EQ(result.message->text,
+                  "Cannot rewrite the file pelmotnf.  The note has not been removed.");
         failing.FailReads(false);
         failing.FailRenames(false);
         ExpectNothingChanged(before, table);

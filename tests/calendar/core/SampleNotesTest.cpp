@@ -55,7 +55,8 @@ TEST(SampleNotesTest, EveryRecordHoldsOnlyTheTextAfterItsHeader) {
         const NoteRecord record = NoteRecordAt(file, n);
         EXPECT_EQ(record.text(), kSampleText);
         for (std::size_t i = NoteRecord::kReservedOffset; i < NoteRecord::kSize; ++i) {
-            const bool inText = i >= NoteRecord::kTextOffset && i < NoteRecord::kTextOffset + kTextLength;
+            const bool inText =
+                i >= NoteRecord::kTextOffset && i < NoteRecord::kTextOffset + kTextLength;
             if (!inText) {
                 ASSERT_EQ(record.bytes[i], 0) << "note " << n << " byte " << i;
             }
