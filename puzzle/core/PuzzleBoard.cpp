@@ -130,12 +130,22 @@ CheckResult PuzzleBoard::CheckAll() {
     return result;
 }
 
-ModeChange PuzzleBoard::StartRandomMoves() {
+namespace {
+
+ModeChange StopMode(bool& on, std::int32_t timer) {
     ModeChange change;
-    if (solving_) {
-        change = StopSolving();
-        change.otherModeStopped = true;
+    if (on) {
+        on = false;
+        change.killTimer = timer;
     }
+    return change;
+}
+
+}  // namespace
+
+ModeChange PuzzleBoard::StartRandomMoves() {
+    ModeChange change = StopSolving();
+    change.otherModeStopped = change.killTimer.has_value();
     if (!randomMoves_) {
         randomMoves_ = true;
         change.startTimer = kRandomMovesTimer;
@@ -143,20 +153,11 @@ ModeChange PuzzleBoard::StartRandomMoves() {
     return change;
 }
 
-ModeChange PuzzleBoard::StopRandomMoves() {
-    if (!randomMoves_) return {};
-    randomMoves_ = false;
-    ModeChange change;
-    change.killTimer = kRandomMovesTimer;
-    return change;
-}
+ModeChange PuzzleBoard::StopRandomMoves() { return StopMode(randomMoves_, kRandomMovesTimer); }
 
 ModeChange PuzzleBoard::StartSolving() {
-    ModeChange change;
-    if (randomMoves_) {
-        change = StopRandomMoves();
-        change.otherModeStopped = true;
-    }
+    ModeChange change = StopRandomMoves();
+    change.otherModeStopped = change.killTimer.has_value();
     if (!solving_) {
         announced_.fill(Announced::Wrong);
         solving_ = true;
@@ -166,13 +167,7 @@ ModeChange PuzzleBoard::StartSolving() {
     return change;
 }
 
-ModeChange PuzzleBoard::StopSolving() {
-    if (!solving_) return {};
-    solving_ = false;
-    ModeChange change;
-    change.killTimer = kSolvingTimer;
-    return change;
-}
+ModeChange PuzzleBoard::StopSolving() { return StopMode(solving_, kSolvingTimer); }
 
 std::optional<CheckResult> PuzzleBoard::Tick(std::int32_t timerId, std::int64_t epochSeconds) {
     if (timerId != kRandomMovesTimer && timerId != kSolvingTimer) return std::nullopt;

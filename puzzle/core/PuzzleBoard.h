@@ -83,6 +83,8 @@ public:
     // outside the board or s == t exchanges nothing but still checks.
     std::optional<CheckResult> Swap(std::int32_t s, std::int32_t t);
 
+    // Shuffle, swap and load already end with this check; the window draws
+    // from the state it leaves (IsCorrect, CorrectCount) without a second one.
     CheckResult CheckAll();
     // The finished picture is showing: moves are refused until the next
     // shuffle or load.
