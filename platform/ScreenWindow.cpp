@@ -2,13 +2,31 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 
 namespace vantory::platform {
 
 ScreenWindow::ScreenWindow(QWidget* parent) : QWidget(parent) {
     // Every pixel comes from the screen picture: Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Follows the window's size, keeping the pixels that still fit.
+void ScreenWindow::FitScreen() const {
+    const QSize wanted = size();
+    if (wanted == screen_.Size() || wanted.isEmpty()) return;
+    Picture fitted(wanted.width(), wanted.height());
+    fitted.CopyFrom(screen_, QPoint(0, 0));
+    screen_ = std::move(fitted);
+}
+
+Picture& ScreenWindow::Screen() {
+    FitScreen();
+    return screen_;
+}
+
+const Picture& ScreenWindow::Screen() const {
+    FitScreen();
+    return screen_;
 }
 
 void ScreenWindow::ScreenChanged(const QRect& area) {
@@ -23,18 +41,18 @@ void ScreenWindow::ScreenChanged(const QRect& area) {
 
 void ScreenWindow::CopyToScreen(const Picture& source, const QRect& sourceArea, QPoint destination,
                                 RasterOp op) {
-    screen_.CopyFrom(source, sourceArea, destination, op);
+    Screen().CopyFrom(source, sourceArea, destination, op);
     ScreenChanged(QRect(destination, sourceArea.size()));
 }
 
 void ScreenWindow::FillScreen(const QRect& area, QColor colour) {
-    screen_.Fill(area, colour);
+    Screen().Fill(area, colour);
     ScreenChanged(area);
 }
 
 QRect ScreenWindow::TextOnScreen(QPoint topLeft, const QString& text, const QFont& font,
                                  QColor colour, QColor background) {
-    const QRect cell = screen_.Text(topLeft, text, font, colour, background);
+    const QRect cell = Screen().Text(topLeft, text, font, colour, background);
     ScreenChanged(cell);
     return cell;
 }
@@ -60,17 +78,8 @@ void ScreenWindow::paintEvent(QPaintEvent* event) {
         painting_ = false;
     }
     QPainter painter(this);
-    for (const QRect& r : region) painter.drawImage(r, screen_.Image(), r);
-}
-
-void ScreenWindow::resizeEvent(QResizeEvent* event) {
-    const QSize size = event->size();
-    if (size != screen_.Size() && !size.isEmpty()) {
-        Picture grown(size.width(), size.height());
-        grown.CopyFrom(screen_, QPoint(0, 0));
-        screen_ = std::move(grown);
-    }
-    QWidget::resizeEvent(event);
+    const QImage& image = Screen().Image();
+    for (const QRect& r : region) painter.drawImage(r, image, r);
 }
 
 }  // namespace vantory::platform

@@ -16,9 +16,10 @@ class ScreenWindow : public QWidget {
 public:
     explicit ScreenWindow(QWidget* parent = nullptr);
 
-    // The screen picture; after writing into it call ScreenChanged.
-    Picture& Screen() { return screen_; }
-    const Picture& Screen() const { return screen_; }
+    // The screen picture, always of the window's current size (also before
+    // the window is first shown); after writing into it call ScreenChanged.
+    Picture& Screen();
+    const Picture& Screen() const;
     void ScreenChanged(const QRect& area);
 
     // Convenience: draw onto the screen and mark the area changed.
@@ -37,10 +38,11 @@ protected:
     virtual void PaintScreen(const QRect& area);
 
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Picture screen_;
+    void FitScreen() const;
+
+    mutable Picture screen_;
     QRegion ownChanges_;   // repaints we asked for ourselves: copy only
     QRegion paintRegion_;  // what the paint event in progress copies
     bool painting_ = false;

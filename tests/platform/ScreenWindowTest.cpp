@@ -68,5 +68,13 @@ TEST_F(ScreenWindowTest, DrawingOnTheScreenFromThePaintHookDoesNotRepaintForEver
     EXPECT_EQ(window.Screen().Pixel(30, 20), QColor(Qt::yellow).rgb());
 }
 
+TEST(ScreenWindow, HasItsScreenPictureBeforeItIsFirstShown) {
+    ScreenWindow hidden;
+    hidden.resize(25, 15);
+    hidden.FillScreen(QRect(0, 0, 25, 15), Qt::red);  // a set-up that draws before the first show
+    EXPECT_EQ(hidden.Screen().Size(), QSize(25, 15));
+    EXPECT_EQ(hidden.Screen().Pixel(24, 14), QColor(Qt::red).rgb());
+}
+
 }  // namespace
 }  // namespace vantory::platform
