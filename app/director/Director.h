@@ -21,5 +21,8 @@ void StartDirector(TBaseMain& mainWindow);
 // frame (mainWindowState above 1) is brought back by the main window's
 // command 80 (Normal size). Safe when no palette exists.
 void ShutDownDirector(TBaseMain& mainWindow);
+// The same when the main window may be gone already (null: the palette and
+// the flags only).
+void ShutDownDirector(TBaseMain* mainWindow);
 
 }  // namespace vantory

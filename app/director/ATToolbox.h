@@ -1,0 +1,44 @@
+#pragma once
+// The Director palette's tool box: button gadgets in a grid of a given number
+// of columns (99: every button in one row), each row filled left to right
+// before the next. A pressed button reports its command.
+
+#include "app/gui/GadgetTable.h"
+
+#include <QWidget>
+#include <vector>
+
+class QButtonGroup;
+class QGridLayout;
+
+namespace vantory {
+
+class VantoryButtonGadget;
+
+class ATToolbox final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ATToolbox)
+
+public:
+    ATToolbox(int columns, QWidget* parent);
+
+    int Columns() const { return columns_; }
+
+    // Appends a button after the last one. Exclusive buttons next to each
+    // other form one group; separators have no place in a tool box.
+    void Insert(const Gadget& gadget);
+
+    std::vector<VantoryButtonGadget*> Buttons() const;
+    VantoryButtonGadget* Button(int id) const;
+
+signals:
+    void commandSelected(int id);
+
+private:
+    int columns_;
+    QGridLayout* grid_;
+    std::vector<VantoryButtonGadget*> buttons_;  // children of this window
+    QButtonGroup* openGroup_ = nullptr;
+};
+
+}  // namespace vantory
