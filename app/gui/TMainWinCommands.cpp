@@ -1,5 +1,5 @@
-// The main window's command table and handlers. The handlers beyond the
-// table are filled in with the window management of the main window.
+// The main window's command table and its handlers, which stay empty until
+// the window management of the main window is written.
 #include "app/gui/CommandIds.h"
 #include "app/gui/TMainWin.h"
 
