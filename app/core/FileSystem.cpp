@@ -163,7 +163,13 @@ IoStatus InstallWorkFile(const std::string& dataFile, const std::string& workFil
         auto old = fs.ReadAll(dataFile);
         if (old && ReplaceFile(previousFile, *old) != IoStatus::Ok) return IoStatus::WriteFailed;
     }
-    return fs.Rename(workFile, dataFile) ? IoStatus::Ok : IoStatus::WriteFailed;
+    if (!fs.Rename(workFile, dataFile)) {
+        // The previous generation may now be a second name of the data file:
+        // drop it, or a later in-place write would change both.
+        fs.Remove(previousFile);
+        return IoStatus::WriteFailed;
+    }
+    return IoStatus::Ok;
 }
 
 }  // namespace vantory

@@ -69,6 +69,20 @@ TEST_F(FileSystemTest, ReplaceFileReportsAnUnwritableDirectory) {
     ::chmod(dir.path().c_str(), 0755);
 }
 
+TEST_F(FileSystemTest, AFailedInstallLeavesNoSecondNameOfTheDataFile) {
+    ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteNew("work", B({2})), IoStatus::Ok);
+    {
+        testing::FailingFileSystem failing;
+        ScopedFileSystem use(failing);
+        failing.FailRenames(true);
+        EXPECT_EQ(InstallWorkFile("data", "work", "prev"), IoStatus::WriteFailed);
+    }
+    ASSERT_EQ(fs.WriteAt("data", 0, B({5})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("data"), B({5}));
+    EXPECT_NE(fs.ReadAll("prev"), B({5}));
+}
+
 TEST_F(FileSystemTest, InstallWorkFileKeepsThePreviousGeneration) {
     ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
     ASSERT_EQ(fs.WriteNew("prev", B({0})), IoStatus::Ok);
@@ -89,6 +103,7 @@ TEST_F(FileSystemTest, InstallWorkFileWithoutLinksCopiesAndAFailedRenameKeepsThe
     EXPECT_EQ(InstallWorkFile("data", "work", "prev"), IoStatus::WriteFailed);
     EXPECT_EQ(fs.ReadAll("data"), B({1}));
     failing.FailRenames(false);
+    failing.FailLinks(false);
     ASSERT_EQ(InstallWorkFile("data", "work", "prev"), IoStatus::Ok);
     EXPECT_EQ(fs.ReadAll("data"), B({2}));
     EXPECT_EQ(fs.ReadAll("prev"), B({1}));
