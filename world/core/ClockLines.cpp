@@ -1,6 +1,6 @@
 #include "world/core/ClockLines.h"
 
-#include "world/core/WeekdayText.h"
+#include "calendar/core/DateHelpers.h"
 
 #include <cstdio>
 #include <string_view>
@@ -10,8 +10,8 @@ namespace vantory {
 ClockLines ClockLinesOf(const LocalTime& now) {
     // The conventional 24-character form "Www Mmm dd hh:mm:ss yyyy"; the clock
     // shows its first 10 characters and the year at positions 20 to 23.
-    const std::string_view weekday = EnglishWeekdayShort(ClockWeekdayOf({now.year, now.month, now.day}));
-    const std::string_view month = EnglishMonthShort(now.month);
+    const std::string_view weekday = DayName(WeekdayOf({now.year, now.month, now.day}));
+    const std::string_view month = MonthName(now.month);
     char full[64];
     std::snprintf(full, sizeof full, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", weekday.data(), month.data(), now.day,
                   now.hour, now.minute, now.second, now.year);

@@ -1,6 +1,6 @@
 #include "world/core/WorldTimeModel.h"
 
-#include "world/core/WeekdayText.h"
+#include "calendar/core/DateHelpers.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -78,16 +78,19 @@ WorldTimeView ComputeWorldTime(std::int32_t homeX, const LocalTime& now) {
     for (std::int32_t k = home.column - 1; k >= 0; --k)
         view.scale.push_back(ScaleEntry(k, false, shift, now.hour, home));
 
-    const ClockDate today {now.year, now.month, now.day};
-    const std::int32_t todayNumber = ClockWeekdayOf(today);
+    // Weekdays run 1 Monday .. 7 Sunday; the day after Sunday is Monday.
+    const Date today {now.year, now.month, now.day};
+    const std::int32_t todayNumber = WeekdayOf(today);
     std::int32_t earlier = todayNumber;
-    std::int32_t later = todayNumber + 1;
+    std::int32_t later = todayNumber % 7 + 1;
     if (now.hour < home.column) {
-        earlier = ClockWeekdayOf(ClockDayBefore(today));
+        Date yesterday = today;
+        StepDayBack(yesterday);
+        earlier = WeekdayOf(yesterday);
         later = todayNumber;
     }
-    view.earlierDay = {std::string(EnglishWeekdayName(earlier)), kEarlierDayX, kDayNameY, kWorldBlue};
-    view.laterDay = {std::string(EnglishWeekdayName(later)), kLaterDayX, kDayNameY, kWorldBlack};
+    view.earlierDay = {std::string(DayName(earlier)), kEarlierDayX, kDayNameY, kWorldBlue};
+    view.laterDay = {std::string(DayName(later)), kLaterDayX, kDayNameY, kWorldBlack};
     view.clock = {ClockText(now.hour, now.minute), kClockX, kClockY, kWorldAqua};
     return view;
 }
