@@ -115,6 +115,7 @@ struct BadDescription {
     const char* name;
     const char* json;
 };
+void PrintTo(const BadDescription& d, std::ostream* os) { *os << d.name; }
 
 class DialogTemplateErrors : public ::testing::TestWithParam<BadDescription> {};
 

@@ -11,6 +11,7 @@ struct FaceCase {
     const char* asked;
     const char* used;
 };
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.asked; }
 
 class FontFaces : public ::testing::TestWithParam<FaceCase> {};
 

@@ -63,6 +63,7 @@ struct Ending {
     std::function<void(QDialog&)> end;
     int result;
 };
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 
 class OwnedDialogEndings : public OwnedDialogTest, public ::testing::WithParamInterface<Ending> {};
 

@@ -18,6 +18,9 @@ struct RasterCase {
     RasterOp op;
     QRgb expected;
 };
+void PrintTo(const RasterCase& c, std::ostream* os) {
+    *os << (c.op == RasterOp::Copy ? "Copy" : c.op == RasterOp::And ? "And" : "Or");
+}
 
 class RasterOps : public ::testing::TestWithParam<RasterCase> {};
 
@@ -34,7 +37,8 @@ TEST_P(RasterOps, CombinesEveryChannelBitwise) {
 INSTANTIATE_TEST_SUITE_P(Picture, RasterOps,
                          ::testing::Values(RasterCase{RasterOp::Copy, 0xff0ff0a5u},
                                            RasterCase{RasterOp::And, kOpaque | (0x3c5a96u & 0x0ff0a5u)},
-                                           RasterCase{RasterOp::Or, kOpaque | (0x3c5a96u | 0x0ff0a5u)}));
+                                           RasterCase{RasterOp::Or, kOpaque | (0x3c5a96u | 0x0ff0a5u)}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(PictureCopy, ClipsAtEveryEdgeKeepingSourceAndTargetAligned) {
     Picture source(3, 3);
