@@ -80,7 +80,7 @@ struct DialogTemplate {
     int fontPoints = 8;
     QSize units;  // client width and height in dialog units
     DialogPlacement placement = DialogPlacement::Centred;
-    QPoint at;    // dialog units, for DialogPlacement::At
+    QPoint at;    // dialog units from the screen's top-left, for DialogPlacement::At
     bool closeBox = false;
     bool topmost = false;
     std::vector<ControlTemplate> controls;

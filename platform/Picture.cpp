@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cstdlib>
 
 namespace vantory::platform {
@@ -110,17 +111,21 @@ void Picture::CopyFrom(const Picture& source, const QRect& sourceArea, QPoint de
     // picture, so an overlapping copy reads the old pixels.
     const bool same = &source == this;
     const QImage snapshot = same ? image_.copy(from) : QImage();
+    const QImage& input = same ? snapshot : source.image_;
+    const QPoint origin = same ? QPoint(0, 0) : from.topLeft();
+    const int width = target.width();
     for (int row = 0; row < target.height(); ++row) {
-        const QRgb* in = same ? reinterpret_cast<const QRgb*>(snapshot.constScanLine(row))
-                              : reinterpret_cast<const QRgb*>(source.image_.constScanLine(from.top() + row)) +
-                                    from.left();
+        const QRgb* in = reinterpret_cast<const QRgb*>(input.constScanLine(origin.y() + row)) + origin.x();
         QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(target.top() + row)) + target.left();
-        for (int col = 0; col < target.width(); ++col) {
-            switch (op) {
-            case RasterOp::Copy: out[col] = in[col] | 0xff000000u; break;
-            case RasterOp::And: out[col] = (out[col] & in[col]) | 0xff000000u; break;
-            case RasterOp::Or: out[col] = out[col] | in[col] | 0xff000000u; break;
-            }
+        // RGB32 pixels carry an opaque alpha byte, which AND and OR keep.
+        switch (op) {
+        case RasterOp::Copy: std::copy(in, in + width, out); break;
+        case RasterOp::And:
+            for (int col = 0; col < width; ++col) out[col] &= in[col];
+            break;
+        case RasterOp::Or:
+            for (int col = 0; col < width; ++col) out[col] |= in[col];
+            break;
         }
     }
 }

@@ -43,7 +43,7 @@ bool SingleInstance::TryAcquire() {
     auto lock = std::make_unique<QLockFile>(LockPath());
     // Never stale by age: only a lock whose process is gone is taken over.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return false;
+    if (!lock->tryLock(0)) return lock->error() != QLockFile::LockFailedError;
     lock_ = std::move(lock);
 
     // We hold the lock, so a socket left in place belongs to a dead copy.

@@ -26,7 +26,9 @@ public:
     ~SingleInstance() override;
 
     // True when this is the only copy: the lock is held (until destruction)
-    // and raise requests are listened for.
+    // and raise requests are listened for. False only when another live copy
+    // holds the lock: a lock that cannot be made at all (directory missing or
+    // not writable) lets this copy run rather than refuse every start.
     bool TryAcquire();
     bool IsHeld() const;
 

@@ -72,6 +72,12 @@ TEST_F(SingleInstanceTest, SecondCopyAsksTheFirstToRaiseAndTellsTheUser) {
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
 }
 
+TEST(SingleInstance, LockThatCannotBeMadeDoesNotRefuseTheStart) {
+    SingleInstance instance(SingleInstance::kDefaultName, QStringLiteral("/proc/vantory-no-such-dir"));
+    EXPECT_TRUE(instance.TryAcquire());
+    EXPECT_FALSE(instance.IsHeld());
+}
+
 TEST_F(SingleInstanceTest, NoRunningCopyToAsk) {
     SingleInstance lonely(SingleInstance::kDefaultName, Directory());
     EXPECT_FALSE(lonely.AskRunningCopyToRaise());
