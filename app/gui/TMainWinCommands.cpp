@@ -1,5 +1,8 @@
 // The main window's command table and its handlers, which stay empty until
 // the window management of the main window is written.
+#include "app/dialogs/AboutBox.h"
+#include "app/dialogs/OptionsDialog.h"
+#include "app/director/Director.h"
 #include "app/gui/CommandIds.h"
 #include "app/gui/TMainWin.h"
 
@@ -56,14 +59,14 @@ void TMainWin::TileAll() {}
 void TMainWin::ApplyFavourites() {}
 void TMainWin::CmCycle() {}
 void TMainWin::CmStopCycling() {}
-void TMainWin::StartDirector() {}
-void TMainWin::ShutDownDirector() {}
+void TMainWin::StartDirector() { vantory::StartDirector(*this); }
+void TMainWin::ShutDownDirector() { vantory::ShutDownDirector(*this); }
 void TMainWin::CmDirectorOnly() {}
 void TMainWin::CmMinimize() {}
 void TMainWin::NormalSize() {}
 void TMainWin::ShrinkMainWindow() {}
-void TMainWin::CmOptions() {}
-void TMainWin::CmAbout() {}
+void TMainWin::CmOptions() { RunOptionsDialog(this); }
+void TMainWin::CmAbout() { RunAboutBox(this); }
 void TMainWin::CmHelp() {}
 void TMainWin::CmCloseDown() {}
 
