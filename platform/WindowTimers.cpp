@@ -1,6 +1,7 @@
 #include "platform/WindowTimers.h"
 
 #include <QTimerEvent>
+#include <algorithm>
 
 namespace vantory::platform {
 
@@ -23,7 +24,9 @@ WindowTimers::~WindowTimers() { StopAll(); }
 void WindowTimers::Start(int id, int intervalMs) {
     Stop(id);
     Entry entry;
-    entry.interval = intervalMs;
+    // A zero or negative period would fire without pause; the 1998 timers
+    // raised it to their 10 ms minimum.
+    entry.interval = std::max(intervalMs, kMinimumIntervalMs);
     if (!ManualTimers::Current()) entry.qtTimer = startTimer(intervalMs, Qt::CoarseTimer);
     timers_[id] = entry;
 }

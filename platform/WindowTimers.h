@@ -16,6 +16,7 @@ class WindowTimers final : public QObject {
 
 public:
     using Handler = std::function<void(int id)>;
+    inline static constexpr int kMinimumIntervalMs = 10;
 
     // Child of `owner`, so the timers end with the window.
     WindowTimers(QObject* owner, Handler handler);

@@ -21,6 +21,8 @@ TEST(WindowTimers, FiresOnlyRunningIdentifiersAndRestartsWithTheNewPeriod) {
     timers->Start(5, 30000);
     timers->Start(3, 500);  // same identifier: restarted, not doubled
     EXPECT_EQ(timers->Interval(3), 500);
+    timers->Start(9, 0);
+    EXPECT_EQ(timers->Interval(9), WindowTimers::kMinimumIntervalMs);
     EXPECT_TRUE(timers->Fire(5));
     EXPECT_TRUE(timers->Fire(3));
     EXPECT_FALSE(timers->Fire(7));  // never started
@@ -37,8 +39,8 @@ TEST(WindowTimers, RealTimerDeliversItsIdentifier) {
     QWidget window;
     int fired = 0;
     WindowTimers timers(&window, [&](int id) { fired = id; });
-    timers.Start(19, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fired != 0; }, 1000));  // a 1 ms timer
+    timers.Start(19, WindowTimers::kMinimumIntervalMs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired != 0; }, 1000));
     EXPECT_EQ(fired, 19);
 }
 
