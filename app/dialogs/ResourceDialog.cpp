@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace vantory {
 namespace {
@@ -22,9 +23,24 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+constexpr int kNarrowestStretch = 75;  // percent
+
 QRect PixelGeometry(const ControlResource& c, const DialogBaseUnits& units) {
     const PixelRect r = DialogRectToPixels(c.x, c.y, c.width, c.height, units);
     return {r.x, r.y, r.width, r.height};
+}
+
+// The substitute face runs wider than the 1998 one: a one-line text that
+// would wrap out of its box is narrowed to fit instead.
+void FitOneLine(QLabel& label, const QRect& box) {
+    const QFontMetrics metrics(label.font());
+    if (box.height() >= 2 * metrics.lineSpacing() || label.text().contains(u'\n')) return;
+    const int needed = metrics.horizontalAdvance(label.text());
+    if (needed <= box.width() || needed <= 0) return;
+    QFont narrow = label.font();
+    narrow.setStretch(std::max(kNarrowestStretch, box.width() * 100 / needed));
+    label.setFont(narrow);
+    label.setWordWrap(false);
 }
 
 constexpr int kIconSize = 32;
@@ -104,6 +120,7 @@ QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
         label->setWordWrap(true);
         label->setAlignment((c.kind == ControlKind::CentredText ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignTop);
+        FitOneLine(*label, geometry);
         widget = label;
         break;
     }

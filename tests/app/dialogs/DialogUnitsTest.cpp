@@ -3,6 +3,7 @@
 #include "app/dialogs/DialogUnits.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,13 @@ TEST(ResourceDialogBuilt, Dialog890ControlsAtTheirDialogUnits) {
     ASSERT_NE(minimize, nullptr);
     EXPECT_GT(minimize->x(), dialog.Control(114)->geometry().right());
     EXPECT_FALSE(minimize->pixmap().isNull());
+
+    // The one-line note fits its box in the substitute face rather than wrapping out of it.
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->text().startsWith(QStringLiteral("If Director Buttons in use"))) continue;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+        EXPECT_EQ(label->geometry(), pixels(4, 124, 312, 12));
+    }
 
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Set Vantory Software Desktop Options"));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
