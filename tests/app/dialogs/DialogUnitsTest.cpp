@@ -64,11 +64,14 @@ TEST(ResourceDialogBuilt, Dialog890ControlsAtTheirDialogUnits) {
     EXPECT_FALSE(minimize->pixmap().isNull());
 
     // The one-line note fits its box in the substitute face rather than wrapping out of it.
+    int notes = 0;
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         if (!label->text().startsWith(QStringLiteral("If Director Buttons in use"))) continue;
+        ++notes;
         EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
         EXPECT_EQ(label->geometry(), pixels(4, 124, 312, 12));
     }
+    EXPECT_EQ(notes, 1);
 
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Set Vantory Software Desktop Options"));
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
