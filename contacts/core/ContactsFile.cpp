@@ -1,8 +1,10 @@
 #include "contacts/core/ContactsFile.h"
 
 #include "app/core/FileSystem.h"
+#include "app/core/SettingsBlockFile.h"
 #include "contacts/core/ContactRecord.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace vantory {
@@ -63,11 +65,17 @@ std::optional<UserMessage> AppendRecord(ContactRegister& reg, const ContactTexts
 }
 
 std::optional<UserMessage> RewriteRecord(std::int32_t n, const ContactTexts& texts) {
-    if (n < 0) return CannotOpen();
+    if (n < 0 || n >= ContactRegister::kSlotCount || !IsWritableFile(kContactsFile)) return CannotOpen();
+    std::optional<Bytes> file = Files().ReadAll(kContactsFile);
+    if (!file) return CannotOpen();
+    const std::uint64_t offset = kRecordSize * static_cast<std::uint64_t>(n);
+    if (file->size() < offset + kRecordSize) file->resize(offset + kRecordSize);
     const ContactRecord record = BuildRecord(texts);
-    if (Files().WriteAt(kContactsFile, kRecordSize * static_cast<std::uint64_t>(n), record.bytes) !=
-        IoStatus::Ok)
-        return CannotOpen();
+    std::copy(record.bytes.begin(), record.bytes.end(),
+              file->begin() + static_cast<std::ptrdiff_t>(offset));
+    // Replaced whole: a write failing inside the record must not leave a
+    // contact half old, half amended.
+    if (ReplaceFile(kContactsFile, *file) != IoStatus::Ok) return CannotOpen();
     return std::nullopt;
 }
 

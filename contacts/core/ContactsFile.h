@@ -28,7 +28,8 @@ std::optional<UserMessage> AppendRecord(ContactRegister& reg = contactRegister,
                                         const ContactTexts& texts = contactTransfer);
 
 // Overwrites record n with `texts`; the caller has already put the same texts
-// into the register slot. Only the record's 890 bytes are written.
+// into the register slot. Only the record's 890 bytes change; the file is
+// replaced whole, so a failed rewrite leaves it as it was.
 std::optional<UserMessage> RewriteRecord(std::int32_t n, const ContactTexts& texts = contactTransfer);
 
 // Removes record n through the work file, keeps the old file as the previous

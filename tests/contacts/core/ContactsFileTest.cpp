@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace vantory {
@@ -160,11 +161,21 @@ TEST_F(ContactsFileTest, FailedRewriteReports) {
     EXPECT_FALSE(Files().Exists(kContactsFile));
 
     Store(NumberedFile(1));
+    std::filesystem::permissions(kContactsFile, std::filesystem::perms::owner_read);
+    ExpectFailure(RewriteRecord(0, Contact("1", "A")), kOpenFailed);  // read-only: not replaced
+    EXPECT_EQ(Stored(), NumberedFile(1));
+    std::filesystem::permissions(kContactsFile, std::filesystem::perms::owner_all);
+
     testing::FailingFileSystem failing;
     failing.FailWritesAfter(0);
     ScopedFileSystem installed(failing);
     ExpectFailure(RewriteRecord(1, Contact("1", "A")), kOpenFailed);
     EXPECT_EQ(Stored(), NumberedFile(1));  // not lengthened
+
+    // A write failing inside the record leaves no half-amended contact.
+    failing.FailWritesAfter(100);
+    ExpectFailure(RewriteRecord(0, Contact("1", "A")), kOpenFailed);
+    EXPECT_EQ(Stored(), NumberedFile(1));
 }
 
 TEST_F(ContactsFileTest, RemoveClosesTheGapAndKeepsThePreviousFile) {
