@@ -70,6 +70,12 @@ void TMainWin::PaintInfoText() {
 }
 
 void TMainWin::PaintScreen(const QRect& area) {
+    if (ShouldHideInsteadOfPaint(State())) {
+        // Director only: hidden once this paint is over, not from inside it.
+        QMetaObject::invokeMethod(
+            this, [this] { if (ShouldHideInsteadOfPaint(State())) HideMainWindow(); }, Qt::QueuedConnection);
+        return;
+    }
     if (infoPicture_.IsNull()) {
         FillScreen(area, platform::SystemColourValue(platform::SystemColour::ButtonFace));
         return;
@@ -86,7 +92,5 @@ bool TMainWin::CanClose() {
     platform::HelpViewer::Close();
     return true;
 }
-
-void TMainWin::EvTimer(int /*id*/) {}
 
 }  // namespace vantory

@@ -5,6 +5,7 @@
 // (from both main tool bars and the Director palette) open and arrange the
 // working windows.
 
+#include "app/core/WorkingWindow.h"
 #include "app/gui/TBaseMain.h"
 #include "platform/Picture.h"
 
@@ -72,6 +73,14 @@ private:
     void CmAbout();
     void CmHelp();
     void CmCloseDown();
+
+    // Window management (TMainWinWindows.cpp).
+    void HideMainWindow();
+    void OpenWindow(WorkingWindow window);
+    // An open window comes to the top, shown and activated; false when closed.
+    bool RaiseIfOpen(WorkingWindow window);
+    // Frames `client` as the table gives it, then shows it and runs its set-up.
+    void ShowWorkingFrame(WorkingWindow window, VantoryWindow* client);
 
     platform::Picture infoPicture_;
     platform::WindowTimers* timers_;  // child of this window

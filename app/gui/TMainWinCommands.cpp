@@ -1,12 +1,24 @@
-// The main window's command table and its handlers, which stay empty until
-// the window management of the main window is written.
+// The main window's command table and its simple commands; the window
+// management is in TMainWinWindows.cpp.
+#include "app/core/SharedState.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/director/Director.h"
 #include "app/gui/CommandIds.h"
+#include "app/gui/SharedWindows.h"
 #include "app/gui/TMainWin.h"
+#include "platform/HelpViewer.h"
+#include "platform/Pointer.h"
 
 namespace vantory {
+namespace {
+
+// Start and end of cycling are announced by four simple beeps.
+void BeepFourTimes() {
+    for (int i = 0; i < 4; ++i) platform::Beep();
+}
+
+}  // namespace
 
 const TMainWin::CommandEntry TMainWin::kCommands[] = {
     {cmd::kContacts, &TMainWin::OpenContacts},
@@ -46,28 +58,40 @@ bool TMainWin::HandlesCommand(int id) const {
     return false;
 }
 
-void TMainWin::OpenNotesForSelectedDate() {}
-void TMainWin::OpenWorldView() {}
-void TMainWin::WindowClosed() {}
-
-void TMainWin::OpenContacts() {}
-void TMainWin::OpenCalendar() {}
-void TMainWin::OpenNotes() {}
-void TMainWin::OpenPuzzle() {}
-void TMainWin::OpenClock() {}
-void TMainWin::TileAll() {}
-void TMainWin::ApplyFavourites() {}
-void TMainWin::CmCycle() {}
-void TMainWin::CmStopCycling() {}
+// The Director palette's start and shut-down live with the palette.
 void TMainWin::StartDirector() { vantory::StartDirector(*this); }
 void TMainWin::ShutDownDirector() { vantory::ShutDownDirector(*this); }
-void TMainWin::CmDirectorOnly() {}
-void TMainWin::CmMinimize() {}
-void TMainWin::NormalSize() {}
-void TMainWin::ShrinkMainWindow() {}
-void TMainWin::CmOptions() { RunOptionsDialog(this); }
-void TMainWin::CmAbout() { RunAboutBox(this); }
-void TMainWin::CmHelp() {}
-void TMainWin::CmCloseDown() {}
+
+void TMainWin::CmDirectorOnly() {
+    vantory::StartDirector(*this);
+    State().directorOnly = 1;
+    HideMainWindow();
+}
+
+void TMainWin::CmCycle() {
+    BeepFourTimes();
+    TileAll();
+    State().cyclingOn = kRunning;
+}
+
+void TMainWin::CmStopCycling() {
+    State().cyclingOn = 0;
+    BeepFourTimes();
+}
+
+// Both refuse silently while their dialog shows (the Director palette can
+// send them then); the dialogs set and clear their own flag.
+void TMainWin::CmOptions() { RunOptionsDialog(Windows().dialogParent); }
+void TMainWin::CmAbout() { RunAboutBox(Windows().dialogParent); }
+
+void TMainWin::CmHelp() { platform::HelpViewer::ShowContents(this); }
+
+// The main frame's close runs the close query; the program ends with the frame.
+void TMainWin::CmCloseDown() {
+    if (QWidget* frame = window(); frame != this)
+        frame->close();
+    else if (CanClose())
+        deleteLater();
+}
 
 }  // namespace vantory

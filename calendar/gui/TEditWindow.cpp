@@ -1,0 +1,7 @@
+#include "calendar/gui/TEditWindow.h"
+
+namespace vantory {
+
+TEditWindow::TEditWindow(QWidget* parent) : PlaceholderWindow(parent) {}
+
+}  // namespace vantory

@@ -1,0 +1,16 @@
+#pragma once
+// The notes window: the client of the "Notes for a Date" frame; the main window gives it its edit control (TNOTESEdit).
+// Until its own contents are built it is the shared placeholder: it opens,
+// closes and shuts down as every working window does and shows its caption.
+
+#include "app/gui/PlaceholderWindow.h"
+#include "app/gui/TBaseEditWindow.h"
+
+namespace vantory {
+
+class TEditWindow final : public PlaceholderWindow<TBaseEditWindow, WorkingWindow::Notes> {
+public:
+    explicit TEditWindow(QWidget* parent = nullptr);
+};
+
+}  // namespace vantory

@@ -1,0 +1,16 @@
+#pragma once
+// The contacts window: the client of the "Vantory Software - Contacts" frame.
+// Until its own contents are built it is the shared placeholder: it opens,
+// closes and shuts down as every working window does and shows its caption.
+
+#include "app/gui/PlaceholderWindow.h"
+#include "app/gui/TBaseContact.h"
+
+namespace vantory {
+
+class TContactWindow final : public PlaceholderWindow<TBaseContact, WorkingWindow::Contacts> {
+public:
+    explicit TContactWindow(QWidget* parent = nullptr);
+};
+
+}  // namespace vantory

@@ -1,0 +1,7 @@
+#include "puzzle/gui/TPuzzleWin.h"
+
+namespace vantory {
+
+TPuzzleWin::TPuzzleWin(QWidget* parent) : PlaceholderWindow(parent) {}
+
+}  // namespace vantory

@@ -1,0 +1,7 @@
+#include "world/gui/TWorldWin.h"
+
+namespace vantory {
+
+TWorldWin::TWorldWin(QWidget* parent) : PlaceholderWindow(parent) {}
+
+}  // namespace vantory

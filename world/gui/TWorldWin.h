@@ -1,0 +1,16 @@
+#pragma once
+// The World Time View: the client of its frame.
+// Until its own contents are built it is the shared placeholder: it opens,
+// closes and shuts down as every working window does and shows its caption.
+
+#include "app/gui/PlaceholderWindow.h"
+#include "app/gui/TBaseWorld.h"
+
+namespace vantory {
+
+class TWorldWin final : public PlaceholderWindow<TBaseWorld, WorkingWindow::WorldView> {
+public:
+    explicit TWorldWin(QWidget* parent = nullptr);
+};
+
+}  // namespace vantory

@@ -1,0 +1,33 @@
+#pragma once
+// The little clock: the client of the plain frame "Time" at the bottom right
+// of the screen. Each Tick (once at set-up, then every message of the main
+// window's timer 3) reads the local clock once and draws the time with
+// seconds in large digits and the date below it into its image; the paint
+// only copies the image, so uncovering the clock never reads the clock.
+
+#include "app/gui/TBaseTime.h"
+#include "platform/Picture.h"
+
+namespace vantory {
+
+class TimeWindow final : public TBaseTime {
+public:
+    explicit TimeWindow(QWidget* parent = nullptr);
+
+    void SetupWindow() override;
+    bool CanClose() override;
+    void Tick() override;
+    void ShutDown() override;
+
+    static constexpr int kImageWidth = 150;
+    static constexpr int kImageHeight = 110;
+    static constexpr QRect kShownArea{0, 0, 140, 80};  // the part copied to the screen
+
+protected:
+    void PaintScreen(const QRect& area) override;
+
+private:
+    platform::Picture image_;  // null before set-up and after the close query
+};
+
+}  // namespace vantory
