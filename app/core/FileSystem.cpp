@@ -1,6 +1,7 @@
 #include "app/core/FileSystem.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,7 +61,34 @@ std::optional<Bytes> ReadFrom(int fd, std::uint64_t offset, std::size_t size) {
     return out;
 }
 
-std::string SideName(const std::string& path) { return path + ".new"; }
+// A name beside `path` that no file has yet, so the side file never
+// overwrites something of the user's (an export may go to any folder).
+std::string FreeSideName(FileSystem& fs, const std::string& path) {
+    const std::string base = path + ".new";
+    std::string side = base;
+    for (int n = 1; fs.Exists(side); ++n) {
+        side = base;
+        side.append(std::to_string(n));
+    }
+    return side;
+}
+
+// Replacing a symbolic link's target, not the link: the user chose the name.
+std::string ResolvedTarget(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    const auto target = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : target.string();
+}
+
+// After a rename the directory entry must reach the disk too.
+void SyncDirectoryOf(const std::string& path) {
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (dir.empty()) dir = std::filesystem::current_path(ec);
+    Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) ::fsync(fd.get());
+}
 
 }  // namespace
 
@@ -132,16 +160,19 @@ bool PosixFileSystem::Remove(const std::string& path) {
 }
 
 bool PosixFileSystem::Rename(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncDirectoryOf(to);
+    return true;
 }
 
 bool PosixFileSystem::Link(const std::string& existing, const std::string& newName) {
     return ::link(existing.c_str(), newName.c_str()) == 0;
 }
 
-IoStatus ReplaceFile(const std::string& path, std::span<const std::uint8_t> data) {
+IoStatus ReplaceFile(const std::string& name, std::span<const std::uint8_t> data) {
     FileSystem& fs = Files();
-    const std::string side = SideName(path);
+    const std::string path = ResolvedTarget(name);
+    const std::string side = FreeSideName(fs, path);
     const IoStatus written = fs.WriteNew(side, data);
     if (written != IoStatus::Ok) {
         fs.Remove(side);

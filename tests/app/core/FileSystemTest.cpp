@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantory {
 namespace {
@@ -60,6 +61,20 @@ TEST_F(FileSystemTest, ReplaceFileKeepsTheOldContentWhenTheWriteFails) {
     }
     EXPECT_EQ(fs.ReadAll("f"), B({3, 4, 5}));
     EXPECT_FALSE(fs.Exists("f.new"));
+}
+
+TEST_F(FileSystemTest, ReplaceFileSparesOtherFilesAndFollowsLinks) {
+    ASSERT_EQ(fs.WriteNew("f.new", B({9})), IoStatus::Ok);  // a file of the user's
+    ASSERT_EQ(fs.WriteNew("target", B({1})), IoStatus::Ok);
+    ASSERT_EQ(::symlink("target", "link"), 0);
+    ASSERT_EQ(ReplaceFile("f", B({2})), IoStatus::Ok);
+    ASSERT_EQ(ReplaceFile("link", B({3})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("f.new"), B({9}));
+    EXPECT_EQ(fs.ReadAll("f"), B({2}));
+    EXPECT_EQ(fs.ReadAll("target"), B({3}));
+    struct stat st {};
+    ASSERT_EQ(::lstat("link", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 TEST_F(FileSystemTest, ReplaceFileReportsAnUnwritableDirectory) {
