@@ -210,6 +210,24 @@ TEST(PuzzleBoardTest, SolverLocksEveryRightPieceAndFinishesTheBoard) {
     EXPECT_TRUE(board.SolvingOn());
 }
 
+TEST(PuzzleBoardTest, ADifficultyCommandDuringSolvingShufflesTheWholeBoardAfresh) {
+    PuzzleBoard board;
+    board.SetPictureSize(440, 440);
+    ASSERT_TRUE(board.SetDifficultyAndShuffle(PuzzleDifficulty::Easy, kSecond));
+    board.StartSolving();
+    for (std::int64_t t = kSecond + 1; board.Incomplete() && t < kSecond + 200; ++t)
+        board.Tick(kSolvingTimer, t);
+    ASSERT_FALSE(board.Incomplete());  // every piece locked
+
+    PuzzleBoard fresh;
+    fresh.SetPictureSize(440, 440);
+    ASSERT_TRUE(fresh.SetDifficultyAndShuffle(PuzzleDifficulty::Easy, kSecond + 500));
+    ASSERT_TRUE(board.SetDifficultyAndShuffle(PuzzleDifficulty::Easy, kSecond + 500));
+    EXPECT_EQ(board.ColumnSource(), fresh.ColumnSource());
+    EXPECT_TRUE(board.SolvingOn());
+    EXPECT_EQ(board.Incomplete(), fresh.Incomplete());
+}
+
 TEST(PuzzleBoardTest, RandomMoveTicksShuffleTheWholeBoardAtItsDifficulty) {
     PuzzleBoard board;
     board.SetPictureSize(440, 440);

@@ -117,6 +117,28 @@ TEST(WorldTimeModel, HomeEntryNearTheLeftEdgeFallsOffTheScale) {
     EXPECT_TRUE(view.scale[1].drawn);
 }
 
+// The scale's ends: east entries need 25 < X < 610, west entries X > 22.
+TEST(WorldTimeModel, ScaleEntriesAreDrawnOnlyInsideTheScaleBounds) {
+    struct Case {
+        std::int32_t homeX, minute, column, tickX;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {14, 7, 0, 23, true},    // N 1, P 0, S 2: westward, just inside
+        {14, 8, 0, 22, false},   // S 3
+        {0, 3, 24, 609, true},   // N 0, P 9, S -8: eastward, just inside
+        {0, 0, 24, 610, false},  // S -9
+        {-10, 0, 0, 25, false},  // N 0, P 0, S 0: the home entry on the left bound
+        {-10, 0, 1, 49, true},
+    };
+    for (const Case& c : cases) {
+        const WorldTimeView view = ComputeWorldTime(c.homeX, MakeLocalTime(2026, 12, 22, 10, c.minute));
+        const HourScaleEntry& e = EntryOfColumn(view, c.column);
+        EXPECT_EQ(e.tickX, c.tickX) << c.homeX << " at :" << c.minute;
+        EXPECT_EQ(e.drawn, c.drawn) << c.homeX << " at :" << c.minute;
+    }
+}
+
 TEST(WorldTimeModel, HostileHomeIsBroughtIntoThePickRange) {
     EXPECT_EQ(BringIntoPickRange({INT_MAX, INT_MIN}), (HomeLocation {559, -10}));
     EXPECT_EQ(BringIntoPickRange({-11, 285}), (HomeLocation {-10, 284}));
