@@ -28,6 +28,11 @@ public:
     virtual ~FileSystem() = default;
 
     virtual bool Exists(const std::string& path) = 0;
+    // Whether `path` exists and is not marked read-only. Whole-file writes
+    // go through a side file and a rename, which would pass over a
+    // read-only file that an in-place update ("r+b") could not open; a
+    // writer that stands for such an update asks this first.
+    virtual bool IsWritable(const std::string& path) = 0;
     // Whole content; nullopt when the file cannot be opened or read.
     virtual std::optional<Bytes> ReadAll(const std::string& path) = 0;
     // At most `size` bytes from `offset` (fewer at the end of the file);
@@ -66,6 +71,7 @@ private:
 class PosixFileSystem : public FileSystem {
 public:
     bool Exists(const std::string& path) override;
+    bool IsWritable(const std::string& path) override;
     std::optional<Bytes> ReadAll(const std::string& path) override;
     std::optional<Bytes> ReadAt(const std::string& path, std::uint64_t offset,
                                 std::size_t size) override;

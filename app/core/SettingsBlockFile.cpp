@@ -4,13 +4,6 @@
 
 namespace vantory {
 
-bool IsWritableFile(const std::string& path) {
-    if (!Files().Exists(path)) return false;
-    std::error_code ec;
-    const auto perms = std::filesystem::status(path, ec).permissions();
-    return !ec && (perms & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
-}
-
 std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size) {
     auto block = Files().ReadAt(path, 0, size);
     if (!block || block->size() != size) return std::nullopt;
@@ -20,7 +13,7 @@ std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size
 IoStatus RewriteSettingsBlock(const std::string& path, std::size_t size,
                               const std::function<bool(std::span<std::uint8_t>)>& change) {
     FileSystem& fs = Files();
-    if (!IsWritableFile(path)) return IoStatus::OpenFailed;
+    if (!Files().IsWritable(path)) return IoStatus::OpenFailed;
     auto content = fs.ReadAll(path);
     if (!content || content->size() < size) return IoStatus::ReadFailed;
     if (!change(std::span<std::uint8_t>(content->data(), size))) return IoStatus::Ok;

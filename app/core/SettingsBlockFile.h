@@ -24,11 +24,6 @@ namespace vantory {
 // unreadable or shorter than `size`.
 std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size);
 
-// Whether `path` exists and is not marked read-only. Writes go through a
-// side file and a rename, which would pass over a read-only file that an
-// in-place update could not open; a writer asks this first.
-bool IsWritableFile(const std::string& path);
-
 // Read-modify-write of the block. `change` edits the block in place and
 // says whether anything is to be written.
 //   OpenFailed   the file does not exist (nothing created) or is read-only

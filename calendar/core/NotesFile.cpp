@@ -107,7 +107,7 @@ SaveNoteResult NotesFile::SaveNote(const Date& date, std::int32_t flag, std::str
     FileSystem& fs = Files();
     Bytes content;
     if (fs.Exists(kNotesFile)) {
-        if (!IsWritableFile(kNotesFile)) return SaveFailed(CannotSave());
+        if (!Files().IsWritable(kNotesFile)) return SaveFailed(CannotSave());
         std::optional<Bytes> existing = fs.ReadAll(kNotesFile);
         if (!existing) return SaveFailed(CannotSave());
         content = std::move(*existing);

@@ -65,7 +65,7 @@ std::optional<UserMessage> AppendRecord(ContactRegister& reg, const ContactTexts
 }
 
 std::optional<UserMessage> RewriteRecord(std::int32_t n, const ContactTexts& texts) {
-    if (n < 0 || n >= ContactRegister::kSlotCount || !IsWritableFile(kContactsFile)) return CannotOpen();
+    if (n < 0 || n >= ContactRegister::kSlotCount || !Files().IsWritable(kContactsFile)) return CannotOpen();
     std::optional<Bytes> file = Files().ReadAll(kContactsFile);
     if (!file) return CannotOpen();
     const std::uint64_t offset = kRecordSize * static_cast<std::uint64_t>(n);

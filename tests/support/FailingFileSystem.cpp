@@ -12,6 +12,10 @@ std::size_t FailingFileSystem::Allow(std::size_t size) {
     return allowed;
 }
 
+bool FailingFileSystem::IsWritable(const std::string& path) {
+    return !readOnly_ && PosixFileSystem::IsWritable(path);
+}
+
 std::optional<Bytes> FailingFileSystem::ReadAll(const std::string& path) {
     if (failReads_ && Exists(path)) return std::nullopt;
     return PosixFileSystem::ReadAll(path);
@@ -25,6 +29,7 @@ std::optional<Bytes> FailingFileSystem::ReadAt(const std::string& path, std::uin
 
 IoStatus FailingFileSystem::WriteAt(const std::string& path, std::uint64_t offset,
                                     std::span<const std::uint8_t> data) {
+    if (readOnly_ && Exists(path)) return IoStatus::OpenFailed;
     const std::size_t allowed = Allow(data.size());
     if (allowed == data.size()) return PosixFileSystem::WriteAt(path, offset, data);
     // Store the part that fits, as a full disk would, then fail the way the
@@ -40,6 +45,7 @@ IoStatus FailingFileSystem::WriteAt(const std::string& path, std::uint64_t offse
 }
 
 IoStatus FailingFileSystem::WriteNew(const std::string& path, std::span<const std::uint8_t> data) {
+    if (failCreates_ && !Exists(path)) return IoStatus::OpenFailed;
     const std::size_t allowed = Allow(data.size());
     if (allowed == data.size()) return PosixFileSystem::WriteNew(path, data);
     const IoStatus partial = PosixFileSystem::WriteNew(path, data.first(allowed));

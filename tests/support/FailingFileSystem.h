@@ -18,6 +18,13 @@ public:
     void FailRenames(bool fail) { failRenames_ = fail; }
     void FailLinks(bool fail) { failLinks_ = fail; }
     void FailReads(bool fail) { failReads_ = fail; }
+    // Every existing file counts as read-only, as for a user without write
+    // rights (root ignores the mode bits, so tests cannot rely on chmod).
+    void MakeFilesReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    // New files cannot be made, as in a read-only directory.
+    void FailCreates(bool fail) { failCreates_ = fail; }
+
+    bool IsWritable(const std::string& path) override;
 
     std::optional<Bytes> ReadAll(const std::string& path) override;
     std::optional<Bytes> ReadAt(const std::string& path, std::uint64_t offset,
@@ -36,6 +43,8 @@ private:
     bool failRenames_ = false;
     bool failLinks_ = false;
     bool failReads_ = false;
+    bool readOnly_ = false;
+    bool failCreates_ = false;
 };
 
 }  // namespace vantory::testing

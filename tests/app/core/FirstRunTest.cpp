@@ -73,13 +73,17 @@ TEST_F(FirstRun, DeletingOnlyTheOptionsFileRecreatesOnlyIt) {
 }
 
 TEST_F(FirstRun, FilesThatCannotBeCreatedAreSkippedAndLeaveNothing) {
-    FailingFileSystem full;
-    full.FailWritesAfter(100);
-    ScopedFileSystem scope(full);
-    const auto skipped = CreateResult::CouldNotCreate;
-    EXPECT_EQ(EnsureDataFiles(), (DataFilesResult{skipped, skipped, skipped, skipped}));
-    for (const char* name : {"pelmoset", "pelmotnf", "pelmopto", "pelmosee"})
-        EXPECT_FALSE(Files().Exists(name)) << name;
+    // A disk that fills up part-way, and a directory that takes no new files.
+    for (const bool readOnlyDirectory : {false, true}) {
+        FailingFileSystem faulty;
+        if (readOnlyDirectory) faulty.FailCreates(true);
+        else faulty.FailWritesAfter(100);
+        ScopedFileSystem scope(faulty);
+        const auto skipped = CreateResult::CouldNotCreate;
+        EXPECT_EQ(EnsureDataFiles(), (DataFilesResult{skipped, skipped, skipped, skipped}));
+        for (const char* name : {"pelmoset", "pelmotnf", "pelmopto", "pelmosee"})
+            EXPECT_FALSE(Files().Exists(name)) << name << (readOnlyDirectory ? " read-only" : " full");
+    }
 }
 
 }  // namespace
