@@ -5,6 +5,7 @@
 // its frame's caption on the button face. It is not a finished window.
 
 #include "app/core/WindowFrames.h"
+#include "app/gui/CommandIds.h"
 #include "app/gui/WorkingWindowClose.h"
 #include "platform/ScreenWindow.h"
 
@@ -34,7 +35,17 @@ public:
         DestroyWithFrame(*this);
     }
 
+    // Of its bar only the shut-down button works (the Puzzle's is 156).
+    bool Command(int id) override {
+        if (id != kShutDownCommand) return false;
+        ShutDown();
+        return true;
+    }
+    bool HandlesCommand(int id) const override { return id == kShutDownCommand; }
+
 protected:
+    static constexpr int kShutDownCommand = W == WorkingWindow::Puzzle ? 156 : cmd::kShutDownWindow;
+
     void PaintScreen(const QRect& area) override { PaintPlaceholder(*this, area, FrameOf(W).caption); }
 };
 

@@ -10,6 +10,8 @@
 #include "app/gui/SharedWindows.h"
 #include "app/gui/TMainWin.h"
 #include "app/gui/VantoryApp.h"
+#include "app/gui/VantoryButtonGadget.h"
+#include "app/gui/VantoryControlBar.h"
 #include "app/gui/VantoryFrame.h"
 #include "calendar/gui/TNOTESEdit.h"
 #include "platform/FrameGeometry.h"
@@ -305,6 +307,23 @@ TEST_F(MainWindowCommands, ShutDownClearsEachOpenFlagAndTakesTheWindowAway) {
         // The next command builds a new window rather than looking for the old one.
         Press(c.command);
         EXPECT_EQ(CountWindows(CaptionOf(c.window)), 1);
+    }
+}
+
+TEST_F(MainWindowCommands, TheShutDownButtonOfEachBarClosesItsWindow) {
+    for (const OpenCase& c : kOpenCases) {
+        if (c.window == WorkingWindow::Clock) continue;  // no bar
+        SCOPED_TRACE(c.command);
+        Press(c.command);
+        auto* frame = qobject_cast<VantoryFrame*>(Find(c.window));
+        ASSERT_NE(frame, nullptr);
+        VantoryButtonGadget* button = frame->Bars().front()->Button(c.window == WorkingWindow::Puzzle ? 156 : 148);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
+        EXPECT_EQ(OpenFlagOf(State(), c.window), 0);
+        EXPECT_EQ(Find(c.window), nullptr);
+        FlushDeletes();
     }
 }
 
