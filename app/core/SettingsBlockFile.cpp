@@ -1,6 +1,5 @@
 #include "app/core/SettingsBlockFile.h"
 
-#include <filesystem>
 
 namespace vantory {
 
