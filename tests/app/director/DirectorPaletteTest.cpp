@@ -8,8 +8,13 @@
 #include "app/director/TButtonPalette.h"
 #include "app/gui/SharedWindows.h"
 #include "app/gui/TBaseMain.h"
+#include "app/gui/TMainWin.h"
+#include "app/gui/VantoryApp.h"
+#include "app/gui/VantoryFrame.h"
 #include "app/gui/VantoryButtonGadget.h"
+#include "platform/FrameGeometry.h"
 #include "platform/TopLevelWindows.h"
+#include "platform/WindowTimers.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -219,6 +224,43 @@ TEST_F(DirectorPalette, GoesAwayWithTheMainWindow) {
     main.reset();
     FlushDeletes();
     EXPECT_TRUE(palette.isNull());
+}
+
+// The real main window: 27 leaves only the palette, the palette's 8 brings
+// the main frame back at its normal size.
+TEST(DirectorWithMainWindow, DirectorOnlyThenShutDownFromThePalette) {
+    testing::TempDir dir;
+    platform::ManualTimers timers;
+    std::unique_ptr<VantoryFrame> frame = VantoryApp::BuildMainWindow();
+    auto* main = static_cast<TMainWin*>(frame->Client());
+    frame->Create();
+
+    main->Command(27);
+    auto* palette = qobject_cast<TButtonPalette*>(Windows().directorPalette.data());
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(State().directorOpen, 1);
+    EXPECT_EQ(State().directorOnly, 1);
+    EXPECT_EQ(State().mainWindowState, kMainHidden);
+    EXPECT_EQ(palette->Client()->Buttons().size(), 14u);
+
+    QTest::mouseClick(palette->Client()->Button(8), Qt::LeftButton);
+    FlushDeletes();
+    EXPECT_EQ(Windows().directorPalette.data(), nullptr);
+    EXPECT_EQ(State().directorOpen, 0);
+    EXPECT_EQ(State().directorOnly, 0);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(State().mainWindowState, kMainNormal);
+    EXPECT_EQ(platform::OuterRect(*frame).size(), QSize(470, 184));
+
+    main->Command(6);
+    EXPECT_EQ(State().directorOpen, 1);
+    ASSERT_NE(Windows().directorPalette.data(), nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    main->Command(8);
+    FlushDeletes();
+    State() = SharedState();
 }
 
 }  // namespace
