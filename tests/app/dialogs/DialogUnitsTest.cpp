@@ -1,6 +1,7 @@
 // Dialog units to pixels, and the builder placing dialog 890's controls by them.
 #include "app/dialogs/ADeskOPTION.h"
 #include "app/dialogs/DialogUnits.h"
+#include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -37,6 +38,7 @@ TEST(CellHeightForPoints, EightPointsIsThirteenPixels) {
 }
 
 TEST(ResourceDialogBuilt, Dialog890ControlsAtTheirDialogUnits) {
+    testing::TempDir dir;
     ADeskOPTION dialog;
     const DialogBaseUnits units = dialog.BaseUnits();
     EXPECT_EQ(units, ResourceDialog::MeasureBaseUnits(dialog.font()));
