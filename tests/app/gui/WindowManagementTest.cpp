@@ -381,6 +381,15 @@ TEST_F(MainWindowCommands, DirectorOnlyHidesTheMainFrameUntilTheDirectorShutsDow
     EXPECT_FALSE(frame_->isVisible());
     EXPECT_EQ(State().mainWindowState, kMainHidden);
 
+    // Shown again while the palette runs, it hides instead of painting.
+    Press(cmd::kNormalSize);
+    ASSERT_TRUE(frame_->isVisible());
+    main_->Invalidate();
+    // The paint comes once the window is exposed again, the hide just after it.
+    for (int i = 0; i < 5 && frame_->isVisible(); ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(frame_->isVisible());
+    EXPECT_EQ(State().mainWindowState, kMainHidden);
+
     Press(cmd::kShutDownDirector);
     FlushDeletes();
     EXPECT_EQ(State().directorOpen, 0);
