@@ -347,13 +347,13 @@ TEST_F(MainWindowCommands, CyclingRaisesTheWindowsInTurnAndContinuesWhereItStopp
         EXPECT_TRUE(log.WorkingWindows().empty());
         EXPECT_EQ(State().cyclePosition, kCycleCalendar);
     }
-    // A closed window's turn is skipped; the next cycle goes on from position 1.
-    Windows().worldWindow->ShutDown();
+    // The next cycle goes on from position 1; a closed window's turn is skipped.
     Press(cmd::kCycle);
+    Windows().worldWindow->ShutDown();
     RaiseLog log;
     Fire(7);
     Fire(7);
-    EXPECT_EQ(log.WorkingWindows().back(), notes);
+    EXPECT_EQ(log.WorkingWindows(), std::vector<QString>{notes});
     EXPECT_EQ(State().cyclePosition, kCycleNotes);
 }
 
