@@ -1,5 +1,6 @@
 #include "platform/OwnedDialog.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -27,20 +28,52 @@ public:
     }
 };
 
-// Holds the owner window's input for its lifetime: the window's own child
-// widgets are disabled (its child windows, dialogs among them, are not) and
-// its close is refused. Whatever was already disabled stays as it was.
+bool HoldsWindows(const QWidget& widget) {
+    for (QObject* child : widget.children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && (w->isWindow() || HoldsWindows(*w))) return true;
+    }
+    return false;
+}
+
+// Swallows the user's input to every widget inside the held window. It covers
+// the widgets that cannot be disabled because windows hang below them.
+class InputBlocker final : public QObject {
+public:
+    explicit InputBlocker(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && window_ && widget->window() == window_;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// Holds the owner window's input for its lifetime and refuses its close.
+// Its own child widgets are disabled, except those that windows hang below:
+// the main window owns the working frames as Qt children, and disabling it
+// would disable them all; those widgets only lose their input. Whatever was
+// already disabled stays as it was.
 class InputHold final {
 public:
     explicit InputHold(QWidget* window) : window_(window) {
         if (!window) return;
-        for (QObject* child : window->children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (widget && !widget->isWindow() && widget->isEnabled()) {
-                widget->setEnabled(false);
-                disabled_.emplace_back(widget);
-            }
-        }
+        DisableOwnWidgets(*window);
+        blocker_ = new InputBlocker(window);
         refuser_ = new CloseRefuser(window);
         window->installEventFilter(refuser_);
         window->setProperty(kHoldCount, window->property(kHoldCount).toInt() + 1);
@@ -53,13 +86,28 @@ public:
             window_->setProperty(kHoldCount, window_->property(kHoldCount).toInt() - 1);
             delete refuser_;  // removes the filter with it
         }
+        delete blocker_;
     }
     InputHold(const InputHold&) = delete;
     InputHold& operator=(const InputHold&) = delete;
 
 private:
+    void DisableOwnWidgets(QWidget& parent) {
+        for (QObject* child : parent.children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget || widget->isWindow()) continue;
+            if (HoldsWindows(*widget)) {
+                DisableOwnWidgets(*widget);
+            } else if (widget->isEnabled()) {
+                widget->setEnabled(false);
+                disabled_.emplace_back(widget);
+            }
+        }
+    }
+
     QPointer<QWidget> window_;
     QPointer<CloseRefuser> refuser_;
+    QPointer<InputBlocker> blocker_;
     std::vector<QPointer<QWidget>> disabled_;
 };
 

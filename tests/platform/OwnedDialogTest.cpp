@@ -119,6 +119,40 @@ TEST_F(OwnedDialogTest, NestedDialogsReleaseOnlyWhenTheOuterEnds) {
     ExpectOwnerReleased();
 }
 
+// Counts the mouse presses that reach it.
+class PressCounter final : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+TEST_F(OwnedDialogTest, WindowsHangingBelowTheClientStayUsable) {
+    // As in the program: the working frames are Qt children of the main
+    // frame's client, so the client must not be disabled, only deafened.
+    auto* mainClient = new PressCounter(&mainFrame);
+    auto* frameBelowClient = new QWidget(mainClient, Qt::Window);
+    auto* buttonInFrame = new PressCounter(frameBelowClient);
+    frameBelowClient->show();
+    QDialog dialog;
+    OwnedDialogDriver driver;
+    driver.QueueAction([&](QDialog& shown) {
+        EXPECT_TRUE(frameBelowClient->isEnabled());
+        EXPECT_TRUE(buttonInFrame->isEnabled());
+        QTest::mouseClick(mainClient, Qt::LeftButton);
+        QTest::mouseClick(buttonInFrame, Qt::LeftButton);
+        EXPECT_FALSE(toolBar->isEnabled());
+        shown.accept();
+    });
+    RunOwnedDialog(dialog, &mainFrame);
+    EXPECT_EQ(mainClient->presses, 0);
+    EXPECT_EQ(buttonInFrame->presses, 1);
+    QTest::mouseClick(mainClient, Qt::LeftButton);
+    EXPECT_EQ(mainClient->presses, 1);
+}
+
 TEST_F(OwnedDialogTest, WorkingFrameCanOwnADialogWithoutHoldingTheMainFrame) {
     QDialog dialog;
     OwnedDialogDriver driver;
