@@ -80,9 +80,13 @@ void TMainWin::CmStopCycling() {
 }
 
 // Both refuse silently while their dialog shows (the Director palette can
-// send them then); the dialogs set and clear their own flag.
-void TMainWin::CmOptions() { RunOptionsDialog(Windows().dialogParent); }
-void TMainWin::CmAbout() { RunAboutBox(Windows().dialogParent); }
+// send them then); the dialogs set and clear their own flag. The main window
+// owns them, although `dialogParent` is none: an unowned dialog would leave
+// the main frame closable under a running dialog, whose loop would then go on
+// over a destroyed main window. Owned, only the main frame's own input is held
+// (platform/OwnedDialog.h); the working windows and the palette stay usable.
+void TMainWin::CmOptions() { RunOptionsDialog(this); }
+void TMainWin::CmAbout() { RunAboutBox(this); }
 
 void TMainWin::CmHelp() { platform::HelpViewer::ShowContents(this); }
 

@@ -16,12 +16,14 @@
 #include "calendar/gui/TNOTESEdit.h"
 #include "platform/FrameGeometry.h"
 #include "platform/HelpViewer.h"
+#include "platform/OwnedDialog.h"
 #include "platform/Pointer.h"
 #include "platform/TopLevelWindows.h"
 #include "platform/WindowTimers.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <gtest/gtest.h>
 #include <memory>
@@ -395,6 +397,32 @@ TEST_F(MainWindowCommands, DirectorOnlyHidesTheMainFrameUntilTheDirectorShutsDow
     EXPECT_EQ(State().directorOpen, 0);
     EXPECT_TRUE(frame_->isVisible());
     EXPECT_EQ(MainFrameRect(), QRect(0, 0, 470, 184));
+}
+
+TEST_F(MainWindowCommands, OptionsAndAboutHoldOnlyTheMainFrameWhileTheyShow) {
+    Press(cmd::kContacts);
+    QWidget* contacts = Find(WorkingWindow::Contacts);
+    ASSERT_NE(contacts, nullptr);
+    for (int command : {cmd::kOptions, cmd::kAbout}) {
+        SCOPED_TRACE(command);
+        platform::OwnedDialogDriver driver;
+        bool held = false, closeRefused = false, contactsUsable = false;
+        driver.QueueAction([&](QDialog& dialog) {
+            held = platform::IsInputHeldByDialog(frame_.get());
+            closeRefused = !frame_->close();
+            contactsUsable = contacts->isEnabled() && !platform::IsInputHeldByDialog(contacts);
+            dialog.reject();
+        });
+        Press(command);
+        EXPECT_EQ(driver.DialogsShown(), 1);
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(closeRefused);
+        EXPECT_TRUE(contactsUsable);
+        EXPECT_FALSE(platform::IsInputHeldByDialog(frame_.get()));
+        EXPECT_TRUE(frame_->isVisible());
+    }
+    EXPECT_EQ(State().optionsDialogOpen, 0);
+    EXPECT_EQ(State().aboutBoxOpen, 0);
 }
 
 TEST_F(MainWindowCommands, CloseDownEndsTheHooksTimersAndHelp) {
