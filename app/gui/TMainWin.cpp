@@ -54,11 +54,14 @@ void TMainWin::SetupWindow() {
 
 void TMainWin::PaintInfoText() {
     infoPicture_.Fill(QRect(0, 0, 480, 410), platform::SystemColour::ButtonFace);
-    // Etched box: grey left and top, white right and bottom, pens 2 wide.
+    // Etched box: grey left and top, then white right and bottom, pens 2
+    // wide; the white stroke comes second, so it wins at the two corners.
     const QColor grey(128, 128, 128), white(255, 255, 255);
     for (int d = 0; d < 2; ++d) {
         infoPicture_.VerticalLine(5 + d, 20, 63, grey);
         infoPicture_.HorizontalLine(5, 20 + d, 451, grey);
+    }
+    for (int d = 0; d < 2; ++d) {
         infoPicture_.VerticalLine(455 + d, 20, 63, white);
         infoPicture_.HorizontalLine(5, 82 + d, 452, white);
     }

@@ -84,6 +84,9 @@ TEST_F(MainWindowSetUp, InfoPictureHoldsTheEtchedBoxAndNavyText) {
     EXPECT_EQ(info.Pixel(5, 50), qRgb(128, 128, 128));
     EXPECT_EQ(info.Pixel(456, 50), qRgb(255, 255, 255));
     EXPECT_EQ(info.Pixel(300, 83), qRgb(255, 255, 255));
+    // Where the strokes meet, the white one, drawn second, is on top.
+    EXPECT_EQ(info.Pixel(455, 21), qRgb(255, 255, 255));
+    EXPECT_EQ(info.Pixel(6, 82), qRgb(255, 255, 255));
     EXPECT_EQ(info.Pixel(300, 10), platform::SystemColourValue(platform::SystemColour::ButtonFace).rgb());
     int navy = 0;
     for (int y = 27; y < 80; ++y)
