@@ -15,6 +15,23 @@ namespace vantory::platform {
 
 void Beep();
 
+// While one exists, beeps are counted instead of sounded (tests).
+class BeepCounter final {
+public:
+    BeepCounter();
+    ~BeepCounter();
+    BeepCounter(const BeepCounter&) = delete;
+    BeepCounter& operator=(const BeepCounter&) = delete;
+
+    int Count() const { return count_; }
+    static BeepCounter* Current();
+    void Add() { ++count_; }
+
+private:
+    BeepCounter* previous_;
+    int count_ = 0;
+};
+
 // The primary screen's size in pixels (the desktop the windows are placed on).
 QSize ScreenSize();
 QRect ScreenRect();

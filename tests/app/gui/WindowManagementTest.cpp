@@ -333,7 +333,9 @@ TEST_F(MainWindowCommands, CyclingRaisesTheWindowsInTurnAndContinuesWhereItStopp
     const QString calendar = CaptionOf(WorkingWindow::Calendar), world = CaptionOf(WorkingWindow::WorldView),
                   notes = CaptionOf(WorkingWindow::Notes), contacts = CaptionOf(WorkingWindow::Contacts),
                   puzzle = CaptionOf(WorkingWindow::Puzzle);
+    platform::BeepCounter beeps;
     Press(cmd::kCycle);
+    EXPECT_EQ(beeps.Count(), 4);
     EXPECT_EQ(State().cyclingOn, kRunning);
     for (const OpenCase& o : kOpenCases) EXPECT_TRUE(IsOpen(State(), o.window));
     {
@@ -342,6 +344,7 @@ TEST_F(MainWindowCommands, CyclingRaisesTheWindowsInTurnAndContinuesWhereItStopp
         EXPECT_EQ(log.WorkingWindows(), (std::vector<QString>{calendar, world, notes, contacts, puzzle, calendar}));
     }
     Press(cmd::kStopCycling);
+    EXPECT_EQ(beeps.Count(), 8);
     EXPECT_EQ(State().cyclingOn, 0);
     {
         RaiseLog log;
