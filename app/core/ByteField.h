@@ -1,7 +1,8 @@
 #pragma once
-// Fixed-layout record helpers. Every record file of the program stores signed
-// 32-bit little-endian integers and zero-terminated single-byte texts in
-// fixed-width fields; these helpers are the only place that knows how.
+// Fixed-layout record helpers. The record files of the program store
+// little-endian integers (32-bit signed; 16-bit in the puzzle record) and
+// zero-terminated single-byte texts in fixed-width fields; these helpers are
+// the only place that knows how.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,15 @@ inline void WriteInt32(std::uint8_t* p, std::int32_t value) {
     p[1] = static_cast<std::uint8_t>(v >> 8);
     p[2] = static_cast<std::uint8_t>(v >> 16);
     p[3] = static_cast<std::uint8_t>(v >> 24);
+}
+
+inline std::uint16_t ReadUInt16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8));
+}
+
+inline void WriteUInt16(std::uint8_t* p, std::uint16_t value) {
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 // The text of a field: the bytes before the first zero, at most `maxLength`

@@ -6,19 +6,6 @@
 
 namespace vantory {
 
-namespace {
-
-std::uint16_t ReadUInt16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-void WriteUInt16(std::uint8_t* p, std::uint16_t value) {
-    p[0] = static_cast<std::uint8_t>(value);
-    p[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-}  // namespace
-
 PuzzleRecord::PuzzleRecord(std::span<const std::uint8_t> bytes) {
     std::copy_n(bytes.begin(), std::min(bytes.size(), kSize), bytes_.begin());
 }
