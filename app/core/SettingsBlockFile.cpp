@@ -1,6 +1,5 @@
 #include "app/core/SettingsBlockFile.h"
 
-
 namespace vantory {
 
 std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size) {
@@ -12,7 +11,7 @@ std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size
 IoStatus RewriteSettingsBlock(const std::string& path, std::size_t size,
                               const std::function<bool(std::span<std::uint8_t>)>& change) {
     FileSystem& fs = Files();
-    if (!Files().IsWritable(path)) return IoStatus::OpenFailed;
+    if (!fs.IsWritable(path)) return IoStatus::OpenFailed;
     auto content = fs.ReadAll(path);
     if (!content || content->size() < size) return IoStatus::ReadFailed;
     if (!change(std::span<std::uint8_t>(content->data(), size))) return IoStatus::Ok;

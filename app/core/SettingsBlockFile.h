@@ -1,6 +1,6 @@
 #pragma once
-// The access rules shared by the two settings files, each one fixed-size
-// block at offset 0 of its file:
+// The access rules of a file that holds one fixed-size block at offset 0:
+// the two settings files and the saved puzzle.
 // - a reader takes the block only when the whole block was read;
 // - a writer never creates the file, reads the whole block first and writes
 //   only then, changing nothing but its own fields.

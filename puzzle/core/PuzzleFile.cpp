@@ -1,5 +1,6 @@
 #include "puzzle/core/PuzzleFile.h"
 
+#include "app/core/SettingsBlockFile.h"
 #include "puzzle/core/PicturePath.h"
 #include "puzzle/core/PuzzleMessages.h"
 #include "puzzle/core/PuzzleRecord.h"
@@ -11,22 +12,19 @@ namespace vantory {
 
 namespace {
 
-// The whole file, when it holds at least one record.
-std::optional<Bytes> ReadWholeRecord() {
-    auto content = Files().ReadAll(kPuzzleFileName);
-    if (!content || content->size() < PuzzleRecord::kSize) return std::nullopt;
-    return content;
-}
+// The record, when the file holds a whole one.
+std::optional<Bytes> ReadWholeRecord() { return ReadSettingsBlock(kPuzzleFileName, PuzzleRecord::kSize); }
 
-// Read-modify-write of the record; `change` says whether to write.
+// Read-modify-write of the record at offset 0, by the rules of the settings
+// files: never created here, refused when read-only or short.
 IoStatus RewriteRecord(const std::function<bool(PuzzleRecord&)>& change) {
-    if (!Files().Exists(kPuzzleFileName)) return IoStatus::OpenFailed;
-    auto content = ReadWholeRecord();
-    if (!content) return IoStatus::ReadFailed;
-    PuzzleRecord record(*content);
-    if (!change(record)) return IoStatus::Ok;
-    std::copy(record.Bytes().begin(), record.Bytes().end(), content->begin());
-    return ReplaceFile(kPuzzleFileName, *content);
+    return RewriteSettingsBlock(kPuzzleFileName, PuzzleRecord::kSize,
+                                [&change](std::span<std::uint8_t> data) {
+                                    PuzzleRecord record(data);
+                                    if (!change(record)) return false;
+                                    std::copy(record.Bytes().begin(), record.Bytes().end(), data.begin());
+                                    return true;
+                                });
 }
 
 }  // namespace

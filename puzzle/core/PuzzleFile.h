@@ -30,7 +30,7 @@ std::string StoredPicturePath();
 // Save (only for an active board; nullopt and nothing done otherwise): the
 // difficulty and both whole source arrays go into the record, the rest stays.
 // Answers "Puzzle Saved.", or the pz103 message when the file could not be
-// created, read whole or written.
+// created, is read-only, or could not be read whole or written.
 std::optional<UserMessage> SavePuzzle(const PuzzleBoard& board);
 
 struct RestoreResult {
@@ -45,8 +45,9 @@ struct RestoreResult {
 // board.
 RestoreResult RestorePuzzle(PuzzleBoard& board);
 
-// Reset to the default picture: clears the stored path. OpenFailed or
-// ReadFailed when no whole record could be read (nothing written).
+// Reset to the default picture: clears the stored path. Nothing is written
+// when the file is missing or read-only (OpenFailed) or holds no whole
+// record (ReadFailed).
 IoStatus ResetPicturePath();
 
 struct LinkResult {

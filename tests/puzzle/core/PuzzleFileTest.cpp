@@ -129,7 +129,7 @@ TEST_F(PuzzleFileTest, RestoreRefusesAHostileRecordAndKeepsTheBoard) {
     }
 }
 
-TEST_F(PuzzleFileTest, AShortOrUnreadableFileIsReportedAndNothingWritten) {
+TEST_F(PuzzleFileTest, AShortUnreadableOrReadOnlyFileIsReportedAndNothingWritten) {
     Store(Bytes(2699, 0));
     PuzzleBoard board = ShuffledBoard(PuzzleDifficulty::Easy);
     EXPECT_EQ(RestorePuzzle(board).message, PuzzleFileErrorMessage());
@@ -147,6 +147,13 @@ TEST_F(PuzzleFileTest, AShortOrUnreadableFileIsReportedAndNothingWritten) {
     EXPECT_EQ(RestorePuzzle(board).message, PuzzleFileErrorMessage());
     EXPECT_EQ(StoredPicturePath(), "");
     failing.FailReads(false);
+    EXPECT_EQ(Content(), MarkedRecord());
+
+    // A read-only file cannot be opened for writing: refused, not replaced.
+    failing.MakeFilesReadOnly(true);
+    EXPECT_EQ(SavePuzzle(board), PuzzleFileErrorMessage());
+    EXPECT_EQ(ResetPicturePath(), IoStatus::OpenFailed);
+    EXPECT_EQ(LinkPicturePath("/a", "b.bmp").status, IoStatus::OpenFailed);
     EXPECT_EQ(Content(), MarkedRecord());
 }
 
