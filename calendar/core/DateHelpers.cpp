@@ -1,7 +1,5 @@
 #include "calendar/core/DateHelpers.h"
 
-#include "app/core/Clock.h"
-
 #include <array>
 
 namespace vantory {
@@ -35,10 +33,9 @@ void FitDayToMonth(Date& date) {
 
 }  // namespace
 
-Date Today() {
-    const LocalTime now = Now();
-    return Date{now.year, now.month, now.day};
-}
+Date DateOf(const LocalTime& time) { return Date{time.year, time.month, time.day}; }
+
+Date Today() { return DateOf(Now()); }
 
 std::string_view MonthName(std::int32_t month) {
     if (month >= 1 && month <= 11) return kMonthNames[static_cast<std::size_t>(month - 1)];

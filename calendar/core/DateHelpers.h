@@ -2,12 +2,16 @@
 // The date rules shared by the calendar, its month view and the notes window.
 // Weekday numbers run 1 = Monday .. 7 = Sunday; week rows start on Sunday.
 
+#include "app/core/Clock.h"
 #include "calendar/core/Date.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace vantory {
+
+// The date of a clock reading.
+Date DateOf(const LocalTime& time);
 
 // The local date, read through the clock seam (app/core/Clock.h).
 Date Today();

@@ -10,7 +10,7 @@ namespace vantory {
 ClockLines ClockLinesOf(const LocalTime& now) {
     // The conventional 24-character form "Www Mmm dd hh:mm:ss yyyy"; the clock
     // shows its first 10 characters and the year at positions 20 to 23.
-    const std::string_view weekday = DayName(WeekdayOf({now.year, now.month, now.day}));
+    const std::string_view weekday = DayName(WeekdayOf(DateOf(now)));
     const std::string_view month = MonthName(now.month);
     char full[64];
     std::snprintf(full, sizeof full, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", weekday.data(), month.data(), now.day,

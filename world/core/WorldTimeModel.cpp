@@ -79,7 +79,7 @@ WorldTimeView ComputeWorldTime(std::int32_t homeX, const LocalTime& now) {
         view.scale.push_back(ScaleEntry(k, false, shift, now.hour, home));
 
     // Weekdays run 1 Monday .. 7 Sunday; the day after Sunday is Monday.
-    const Date today {now.year, now.month, now.day};
+    const Date today = DateOf(now);
     const std::int32_t todayNumber = WeekdayOf(today);
     std::int32_t earlier = todayNumber;
     std::int32_t later = todayNumber % 7 + 1;
