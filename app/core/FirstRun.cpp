@@ -1,26 +1,21 @@
 #include "app/core/FirstRun.h"
 
-#include "app/core/Clock.h"
 #include "app/core/OptionsFile.h"
 #include "app/core/ParameterFile.h"
-#include "calendar/core/Date.h"
+#include "calendar/core/DateHelpers.h"
+#include "calendar/core/NotesFile.h"
 #include "calendar/core/SampleNotes.h"
 #include "contacts/core/ContactsFile.h"
 #include "contacts/core/SampleContacts.h"
 
 namespace vantory {
-namespace {
-
-constexpr char kNotesFile[] = "pelmotnf";
-
-}  // namespace
 
 CreateResult EnsureParameterFile() { return CreateParameterFileIfMissing(); }
 
 CreateResult EnsureNotesFile() {
+    // Checked before the samples are built; CreateFileIfMissing checks again.
     if (Files().Exists(kNotesFile)) return CreateResult::Existed;
-    const LocalTime now = Now();
-    return CreateFileIfMissing(kNotesFile, SampleNotesFile(Date{now.year, now.month, now.day}));
+    return CreateFileIfMissing(kNotesFile, SampleNotesFile(Today()));
 }
 
 CreateResult EnsureOptionsFile() { return CreateOptionsFileIfMissing(); }
