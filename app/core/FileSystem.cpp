@@ -208,4 +208,14 @@ IoStatus InstallWorkFile(const std::string& dataFile, const std::string& workFil
     return IoStatus::Ok;
 }
 
+IoStatus WriteAndInstallWorkFile(const std::string& dataFile, const std::string& workFile,
+                                 const std::string& previousFile,
+                                 std::span<const std::uint8_t> content) {
+    FileSystem& fs = Files();
+    IoStatus status = fs.WriteNew(workFile, content);
+    if (status == IoStatus::Ok) status = InstallWorkFile(dataFile, workFile, previousFile);
+    if (status != IoStatus::Ok) fs.Remove(workFile);
+    return status;
+}
+
 }  // namespace vantory

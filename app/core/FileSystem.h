@@ -97,4 +97,11 @@ IoStatus ReplaceFile(const std::string& path, std::span<const std::uint8_t> data
 IoStatus InstallWorkFile(const std::string& dataFile, const std::string& workFile,
                          const std::string& previousFile);
 
+// The whole of a removal: writes `content` as the work file, flushed, then
+// installs it as above. On failure the work file is gone again and the data
+// file stands as it was.
+IoStatus WriteAndInstallWorkFile(const std::string& dataFile, const std::string& workFile,
+                                 const std::string& previousFile,
+                                 std::span<const std::uint8_t> content);
+
 }  // namespace vantory

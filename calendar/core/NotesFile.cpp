@@ -161,11 +161,8 @@ RemoveNoteResult NotesFile::RemoveNote(const Date& date) {
                                 begin + static_cast<std::ptrdiff_t>(kRecordSize));
             }
         }
-        // The work file is whole and on disk before any rename, and the data
-        // file's name never stands empty: on failure "pelmotnf" is as it was.
-        if (!file || fs.WriteNew(kNotesWorkFile, kept) != IoStatus::Ok ||
-            InstallWorkFile(kNotesFile, kNotesWorkFile, kNotesPreviousFile) != IoStatus::Ok) {
-            fs.Remove(kNotesWorkFile);
+        if (!file || WriteAndInstallWorkFile(kNotesFile, kNotesWorkFile, kNotesPreviousFile,
+                                             kept) != IoStatus::Ok) {
             result.removed = false;
             result.message = CannotRemove();
         } else if (result.removed) {

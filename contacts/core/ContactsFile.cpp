@@ -1,7 +1,6 @@
 #include "contacts/core/ContactsFile.h"
 
 #include "app/core/FileSystem.h"
-#include "app/core/SettingsBlockFile.h"
 #include "contacts/core/ContactRecord.h"
 
 #include <algorithm>
@@ -93,13 +92,9 @@ std::optional<UserMessage> RemoveRecord(std::int32_t n, ContactRegister& reg) {
         copy.insert(copy.end(), begin, begin + static_cast<std::ptrdiff_t>(kRecordSize));
     }
 
-    // The work file is complete and on disk before any rename, and the data
-    // file's name never stands empty: a failure here leaves "pelmosee" as it was.
-    if (fs.WriteNew(kContactsWorkFile, copy) != IoStatus::Ok ||
-        InstallWorkFile(kContactsFile, kContactsWorkFile, kContactsPreviousFile) != IoStatus::Ok) {
-        fs.Remove(kContactsWorkFile);
+    if (WriteAndInstallWorkFile(kContactsFile, kContactsWorkFile, kContactsPreviousFile, copy) !=
+        IoStatus::Ok)
         return CannotWriteWorkFile();
-    }
     return LoadRegister(reg);
 }
 
