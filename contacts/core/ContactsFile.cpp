@@ -32,6 +32,18 @@ UserMessage CannotWriteWorkFile() {
 
 std::uint64_t WholeRecords(const Bytes& file) { return file.size() / kRecordSize; }
 
+// Slot i := record i of the file's content, for at most every slot.
+void FillRegister(ContactRegister& reg, const Bytes& file) {
+    const auto count = static_cast<std::int32_t>(
+        std::min<std::uint64_t>(WholeRecords(file), ContactRegister::kSlotCount));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::span<const std::uint8_t, ContactRecord::kSize> record(
+            file.data() + kRecordSize * static_cast<std::uint64_t>(i), ContactRecord::kSize);
+        reg.slots[static_cast<std::size_t>(i)] = EntryFromRecord(record, i);
+    }
+    reg.entryCount = count;
+}
+
 }  // namespace
 
 std::optional<UserMessage> LoadRegister(ContactRegister& reg) {
@@ -40,13 +52,7 @@ std::optional<UserMessage> LoadRegister(ContactRegister& reg) {
     const std::optional<Bytes> file =
         Files().ReadAt(kContactsFile, 0, kRecordSize * ContactRegister::kSlotCount);
     if (!file) return CannotOpen();
-    const auto count = static_cast<std::int32_t>(WholeRecords(*file));
-    for (std::int32_t i = 0; i < count; ++i) {
-        const std::span<const std::uint8_t, ContactRecord::kSize> record(
-            file->data() + kRecordSize * static_cast<std::uint64_t>(i), ContactRecord::kSize);
-        reg.slots[static_cast<std::size_t>(i)] = EntryFromRecord(record, i);
-    }
-    reg.entryCount = count;
+    FillRegister(reg, *file);
     return std::nullopt;
 }
 
@@ -95,7 +101,9 @@ std::optional<UserMessage> RemoveRecord(std::int32_t n, ContactRegister& reg) {
     if (WriteAndInstallWorkFile(kContactsFile, kContactsWorkFile, kContactsPreviousFile, copy) !=
         IoStatus::Ok)
         return CannotWriteWorkFile();
-    return LoadRegister(reg);
+    // The register follows what was just written, without reading it back.
+    FillRegister(reg, copy);
+    return std::nullopt;
 }
 
 std::optional<UserMessage> CheckContactLimit(const ContactRegister& reg) {

@@ -33,7 +33,8 @@ std::optional<UserMessage> AppendRecord(ContactRegister& reg = contactRegister,
 std::optional<UserMessage> RewriteRecord(std::int32_t n, const ContactTexts& texts = contactTransfer);
 
 // Removes record n through the work file, keeps the old file as the previous
-// generation and reloads the register. On failure "pelmosee" is as it was.
+// generation and refills the register from the new content. On failure
+// "pelmosee" is as it was.
 std::optional<UserMessage> RemoveRecord(std::int32_t n, ContactRegister& reg = contactRegister);
 
 // The information message that refuses a new contact at 2000 contacts, or
