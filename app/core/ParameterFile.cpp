@@ -27,7 +27,7 @@ SetHomeResult WriteHome(ParameterBlock& viewCopy, std::int32_t homeX, std::int32
     SetHomeResult result;
     FileSystem& fs = Files();
     const bool exists = fs.Exists(kParameterFileName);
-    if (exists && !Files().IsWritable(kParameterFileName)) {
+    if (exists && !fs.IsWritable(kParameterFileName)) {
         result.status = IoStatus::OpenFailed;
         return result;
     }

@@ -37,10 +37,6 @@ void NoteRecord::SetText(std::string_view text) {
     std::fill(field + n, field + kTextSize, std::uint8_t{0});
 }
 
-}  // namespace vantory
-
-namespace vantory {
-
 NoteRecord NoteRecordAt(std::span<const std::uint8_t> file, std::size_t n) {
     return NoteRecord::FromBytes(file.subspan(n * NoteRecord::kSize).first<NoteRecord::kSize>());
 }

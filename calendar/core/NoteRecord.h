@@ -53,10 +53,6 @@ struct NoteRecord {
     void SetText(std::string_view text);
 };
 
-}  // namespace vantory
-
-namespace vantory {
-
 // The number of whole records in a notes file of `fileSize` bytes.
 constexpr std::size_t WholeNoteRecords(std::size_t fileSize) {
     return fileSize / NoteRecord::kSize;

@@ -1,7 +1,6 @@
 #include "calendar/core/NotesFile.h"
 
 #include "app/core/ParameterFile.h"
-#include "app/core/SettingsBlockFile.h"
 #include "calendar/core/NoteFlag.h"
 
 #include <algorithm>
@@ -107,7 +106,7 @@ SaveNoteResult NotesFile::SaveNote(const Date& date, std::int32_t flag, std::str
     FileSystem& fs = Files();
     Bytes content;
     if (fs.Exists(kNotesFile)) {
-        if (!Files().IsWritable(kNotesFile)) return SaveFailed(CannotSave());
+        if (!fs.IsWritable(kNotesFile)) return SaveFailed(CannotSave());
         std::optional<Bytes> existing = fs.ReadAll(kNotesFile);
         if (!existing) return SaveFailed(CannotSave());
         content = std::move(*existing);
