@@ -27,7 +27,7 @@ void WindowTimers::Start(int id, int intervalMs) {
     // A zero or negative period would fire without pause; the 1998 timers
     // raised it to their 10 ms minimum.
     entry.interval = std::max(intervalMs, kMinimumIntervalMs);
-    if (!ManualTimers::Current()) entry.qtTimer = startTimer(intervalMs, Qt::CoarseTimer);
+    if (!ManualTimers::Current()) entry.qtTimer = startTimer(entry.interval, Qt::CoarseTimer);
     timers_[id] = entry;
 }
 
