@@ -63,4 +63,9 @@ MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& ca
     return clicked == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
+MessageAnswer ShowMessage(QWidget* owner, const UserMessage& message, MessageButtons buttons) {
+    return ShowMessage(owner, QString::fromStdString(message.text),
+                       QString::fromStdString(message.caption), message.icon, buttons);
+}
+
 }  // namespace vantory::platform

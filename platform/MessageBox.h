@@ -2,6 +2,8 @@
 // One function for every message box of the program, and a recorder that
 // tests install so that no box ever shows or blocks.
 
+#include "app/core/UserMessage.h"
+
 #include <QString>
 #include <vector>
 
@@ -9,7 +11,8 @@ class QWidget;
 
 namespace vantory::platform {
 
-enum class MessageIcon { None, Information, Error, Question };
+// The core's icons, so that a UserMessage reaches the box unchanged.
+using MessageIcon = vantory::MessageIcon;
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
@@ -17,6 +20,9 @@ enum class MessageAnswer { Ok, Yes, No };
 // box is modal to its owner's window only (see OwnedDialog.h).
 MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
                           MessageIcon icon = MessageIcon::None,
+                          MessageButtons buttons = MessageButtons::Ok);
+// The same for a message the core returned (texts in UTF-8).
+MessageAnswer ShowMessage(QWidget* owner, const UserMessage& message,
                           MessageButtons buttons = MessageButtons::Ok);
 
 // The numeric result the 1998 boxes returned (OK 1, Yes 6, No 7); a second

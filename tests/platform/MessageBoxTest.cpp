@@ -1,5 +1,9 @@
 #include "platform/MessageBox.h"
 
+#include "platform/OwnedDialog.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -30,6 +34,16 @@ TEST(MessageBoxRecorder, RecordsEachCallAndGivesTheQueuedAnswersInOrder) {
     EXPECT_EQ(recorder.Messages()[1].buttons, MessageButtons::Ok);
 }
 
+TEST(MessageBoxRecorder, ACoreMessageKeepsItsTextsAndIcon) {
+    MessageBoxRecorder recorder;
+    ShowMessage(nullptr, UserMessage{"Cannot write the file caf\xC3\xA9.", "Something wrong here",
+                                     MessageIcon::Error});
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_EQ(recorder.Messages()[0].text, QStringLiteral(u"Cannot write the file caf\u00e9."));
+    EXPECT_EQ(recorder.Messages()[0].caption, QStringLiteral("Something wrong here"));
+    EXPECT_EQ(recorder.Messages()[0].icon, MessageIcon::Error);
+}
+
 TEST(MessageBoxRecorder, InnerRecorderTakesOverAndHandsBack) {
     MessageBoxRecorder outer;
     {
@@ -47,17 +61,6 @@ TEST(MessageBox, AnswerCodesAreTheClassicOnes) {
     EXPECT_EQ(AnswerCode(MessageAnswer::Yes), 6);
     EXPECT_EQ(AnswerCode(MessageAnswer::No), 7);
 }
-
-}  // namespace
-}  // namespace vantory::platform
-
-#include "platform/OwnedDialog.h"
-
-#include <QAbstractButton>
-#include <QMessageBox>
-
-namespace vantory::platform {
-namespace {
 
 // The real box, driven inside its loop: the answer is the button clicked.
 TEST(MessageBox, RealBoxAnswersTheClickedButton) {
