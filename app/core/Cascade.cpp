@@ -4,8 +4,8 @@ namespace vantory {
 namespace {
 
 void SetSteps(SharedState& s) {
-    s.tileStepX = 70;
-    s.tileStepY = 50;
+    s.tileStepX = kTileStepX;
+    s.tileStepY = kTileStepY;
 }
 
 }  // namespace

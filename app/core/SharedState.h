@@ -37,6 +37,10 @@ inline constexpr std::int32_t kCycleNotes = 3;
 inline constexpr std::int32_t kCycleContacts = 4;
 inline constexpr std::int32_t kCyclePuzzle = 5;
 
+// The cascade step, set again at the start of every cascade.
+inline constexpr std::int32_t kTileStepX = 70;
+inline constexpr std::int32_t kTileStepY = 50;
+
 inline constexpr int kChoiceCount = 20;  // length of directorButtons and favourites
 
 // favourites indexes; 7..19 are reserved and stay 0.
@@ -102,8 +106,8 @@ struct SharedState {
     std::int32_t tiling = 0;  // 77 while Open and Tile all Windows is opening windows
     std::int32_t tileX = 0;   // where the next window of a cascade goes
     std::int32_t tileY = 0;
-    std::int32_t tileStepX = 70;  // the cascade step never changes
-    std::int32_t tileStepY = 50;
+    std::int32_t tileStepX = kTileStepX;
+    std::int32_t tileStepY = kTileStepY;
     std::int32_t cyclingOn = 0;      // 77 while cycling
     std::int32_t cyclePosition = 0;  // kCycleCalendar .. kCyclePuzzle
 
