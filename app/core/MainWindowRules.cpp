@@ -1,5 +1,7 @@
 #include "app/core/MainWindowRules.h"
 
+#include <iterator>
+
 namespace vantory {
 namespace {
 
@@ -29,7 +31,8 @@ TimerActions OnMainWindowTimer(SharedState& s, int timerId) {
     TimerActions actions;
     if (s.timerSuspended != 0) return actions;
     if (timerId == kCyclingTimer && s.cyclingOn == kRunning) {
-        s.cyclePosition = s.cyclePosition >= 0 && s.cyclePosition < 5 ? s.cyclePosition + 1 : 1;
+        constexpr auto kLast = static_cast<std::int32_t>(std::size(kCycleOrder));
+        s.cyclePosition = s.cyclePosition >= 0 && s.cyclePosition < kLast ? s.cyclePosition + 1 : 1;
         const WorkingWindow next = kCycleOrder[s.cyclePosition - 1];
         if (IsOpen(s, next)) actions.raise = next;
     }
