@@ -10,6 +10,12 @@ namespace vantory::platform {
 
 namespace {
 
+void KeepPointerInside() {
+    const QPoint now = QCursor::pos();
+    const QPoint kept = ConfinedPoint(now);
+    if (kept != now) QCursor::setPos(kept);
+}
+
 // Puts the pointer back inside the confinement after each mouse move the
 // program sees; installed on the application while a rectangle is in force.
 class ConfinementFilter final : public QObject {
@@ -17,11 +23,7 @@ public:
     QRect area;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove && !area.isNull()) {
-            const QPoint now = QCursor::pos();
-            const QPoint kept = ConfinedPoint(now);
-            if (kept != now) QCursor::setPos(kept);
-        }
+        if (event->type() == QEvent::MouseMove && !area.isNull()) KeepPointerInside();
         return QObject::eventFilter(watched, event);
     }
 };
@@ -90,9 +92,7 @@ void ConfinePointer(const QRect& screenArea) {
     }
     if (filter.area.isNull()) qApp->installEventFilter(&filter);
     filter.area = area;
-    const QPoint now = QCursor::pos();
-    const QPoint kept = ConfinedPoint(now);
-    if (kept != now) QCursor::setPos(kept);
+    KeepPointerInside();
 }
 
 QRect PointerConfinement() {
