@@ -124,5 +124,25 @@ TEST_F(FileSystemTest, InstallWorkFileWithoutLinksCopiesAndAFailedRenameKeepsThe
     EXPECT_EQ(fs.ReadAll("prev"), B({1}));
 }
 
+TEST_F(FileSystemTest, WriteAndInstallWorkFileLeavesNoWorkFileBehind) {
+    ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
+    {
+        testing::FailingFileSystem failing;
+        ScopedFileSystem use(failing);
+        failing.FailWritesAfter(1);
+        EXPECT_EQ(WriteAndInstallWorkFile("data", "work", "prev", B({2, 3})), IoStatus::WriteFailed);
+        EXPECT_FALSE(fs.Exists("work"));
+        failing.FailWritesAfter(testing::FailingFileSystem::kUnlimited);
+        failing.FailRenames(true);
+        EXPECT_EQ(WriteAndInstallWorkFile("data", "work", "prev", B({2, 3})), IoStatus::WriteFailed);
+        EXPECT_FALSE(fs.Exists("work"));
+    }
+    EXPECT_EQ(fs.ReadAll("data"), B({1}));
+    ASSERT_EQ(WriteAndInstallWorkFile("data", "work", "prev", B({2, 3})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("data"), B({2, 3}));
+    EXPECT_EQ(fs.ReadAll("prev"), B({1}));
+    EXPECT_FALSE(fs.Exists("work"));
+}
+
 }  // namespace
 }  // namespace vantory
