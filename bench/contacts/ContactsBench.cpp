@@ -2,6 +2,7 @@
 // and the list sort of 2000 contacts against a byte-comparison sort of the
 // same texts. Each figure is printed as a ratio to its baseline of this run.
 
+#include "bench/RatioReporter.h"
 #include "contacts/core/ContactExport.h"
 #include "contacts/core/ContactOrdering.h"
 #include "contacts/core/PlainTextComparison.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <random>
 #include <string_view>
@@ -129,38 +129,24 @@ BENCHMARK(SortByPerson);
 BENCHMARK(SortByCategory);
 BENCHMARK(SortBaselineBytes);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void PrintRatio(const char* measured, const char* baseline, double aim) const {
-        const auto m = times_.find(measured);
-        const auto b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end() || b->second <= 0) return;
-        const double ratio = m->second / b->second;
-        std::printf("%-16s / %-20s = %6.2fx (aim within %.0fx)%s\n", measured, baseline, ratio, aim,
-                    ratio <= aim ? "" : "  ** above aim **");
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+void PrintRatio(const bench::RatioReporter& reporter, const char* measured, const char* baseline,
+                double aim) {
+    const auto ratio = reporter.Ratio(measured, baseline);
+    if (!ratio) return;
+    std::printf("%-16s / %-20s = %6.2fx (aim within %.0fx)%s\n", measured, baseline, *ratio, aim,
+                *ratio <= aim ? "" : "  ** above aim **");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    vantory::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("ExportPadded", "ExportBaselineMemcpy", 5);
-    reporter.PrintRatio("SortByPerson", "SortBaselineBytes", 10);
-    reporter.PrintRatio("SortByCategory", "SortBaselineBytes", 10);
+    PrintRatio(reporter, "ExportPadded", "ExportBaselineMemcpy", 5);
+    PrintRatio(reporter, "SortByPerson", "SortBaselineBytes", 10);
+    PrintRatio(reporter, "SortByCategory", "SortBaselineBytes", 10);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 // Figures are printed as ratios to plain standard-library work of the same
 // size run alongside, so they hold on a busy machine.
+#include "bench/RatioReporter.h"
 #include "puzzle/core/PuzzleBoard.h"
 
 #include <benchmark/benchmark.h>
@@ -8,7 +9,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <numeric>
 #include <random>
 #include <string>
@@ -75,23 +75,11 @@ BENCHMARK(BaselineCompare);
 BENCHMARK(FullCheck);
 BENCHMARK(SolverTick);
 
-// Keeps each run's time per iteration for the ratios printed at the end.
-class RatioReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(const char* what, const std::string& measured, const std::string& baseline) const {
-        const auto m = times_.find(measured);
-        const auto b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end() || b->second <= 0) return;
-        std::printf("%-52s %8.2fx %s\n", what, m->second / b->second, baseline.c_str());
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+void PrintRatio(const bench::RatioReporter& reporter, const char* what, const std::string& measured,
+                const std::string& baseline) {
+    if (const auto ratio = reporter.Ratio(measured, baseline))
+        std::printf("%-52s %8.2fx %s\n", what, *ratio, baseline.c_str());
+}
 
 }  // namespace
 }  // namespace vantory
@@ -99,12 +87,13 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vantory::RatioReporter reporter;
+    vantory::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios to the baselines of this run:\n");
-    reporter.PrintRatio("full shuffle, 400 pieces (with layout and check)", "FullShuffle", "BaselineShuffle");
-    reporter.PrintRatio("full check, 400 pieces", "FullCheck", "BaselineCompare");
-    reporter.PrintRatio("solver tick, 400 pieces, nearly all open", "SolverTick", "BaselineShuffle");
+    using vantory::PrintRatio;
+    PrintRatio(reporter, "full shuffle, 400 pieces (with layout and check)", "FullShuffle", "BaselineShuffle");
+    PrintRatio(reporter, "full check, 400 pieces", "FullCheck", "BaselineCompare");
+    PrintRatio(reporter, "solver tick, 400 pieces, nearly all open", "SolverTick", "BaselineShuffle");
     benchmark::Shutdown();
     return 0;
 }
