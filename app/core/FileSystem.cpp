@@ -190,6 +190,15 @@ IoStatus ReplaceFile(const std::string& name, std::span<const std::uint8_t> data
     return IoStatus::Ok;
 }
 
+IoStatus RewriteFile(const std::string& path, const std::function<bool(Bytes&)>& change) {
+    FileSystem& fs = Files();
+    if (!fs.IsWritable(path)) return IoStatus::OpenFailed;
+    std::optional<Bytes> content = fs.ReadAll(path);
+    if (!content) return IoStatus::ReadFailed;
+    if (!change(*content)) return IoStatus::Ok;
+    return ReplaceFile(path, *content);
+}
+
 IoStatus InstallWorkFile(const std::string& dataFile, const std::string& workFile,
                          const std::string& previousFile) {
     FileSystem& fs = Files();

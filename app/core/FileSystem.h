@@ -7,6 +7,7 @@
 // part-way, so the "write failed after open" paths are exercised for real.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -87,6 +88,14 @@ public:
 // either the old or the new content under that name: the data goes to a
 // side file which is flushed and then renamed over `path`.
 IoStatus ReplaceFile(const std::string& path, std::span<const std::uint8_t> data);
+
+// Read-modify-write of a whole file that must already exist: `change` edits
+// the content in place and says whether to store it (by ReplaceFile).
+//   OpenFailed   missing (nothing is created) or read-only
+//   ReadFailed   it could not be read
+//   WriteFailed  the new content could not be stored; the old one stands
+//   Ok           stored, or `change` asked for no write
+IoStatus RewriteFile(const std::string& path, const std::function<bool(Bytes&)>& change);
 
 // Installs a freshly written and flushed work file as the data file and keeps
 // the old data file as the previous generation:

@@ -10,12 +10,12 @@ std::optional<Bytes> ReadSettingsBlock(const std::string& path, std::size_t size
 
 IoStatus RewriteSettingsBlock(const std::string& path, std::size_t size,
                               const std::function<bool(std::span<std::uint8_t>)>& change) {
-    FileSystem& fs = Files();
-    if (!fs.IsWritable(path)) return IoStatus::OpenFailed;
-    auto content = fs.ReadAll(path);
-    if (!content || content->size() < size) return IoStatus::ReadFailed;
-    if (!change(std::span<std::uint8_t>(content->data(), size))) return IoStatus::Ok;
-    return ReplaceFile(path, *content);
+    bool whole = true;
+    const IoStatus status = RewriteFile(path, [&](Bytes& content) {
+        whole = content.size() >= size;
+        return whole && change(std::span<std::uint8_t>(content.data(), size));
+    });
+    return whole ? status : IoStatus::ReadFailed;
 }
 
 }  // namespace vantory

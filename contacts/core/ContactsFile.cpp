@@ -70,18 +70,18 @@ std::optional<UserMessage> AppendRecord(ContactRegister& reg, const ContactTexts
 }
 
 std::optional<UserMessage> RewriteRecord(std::int32_t n, const ContactTexts& texts) {
-    if (n < 0 || n >= ContactRegister::kSlotCount || !Files().IsWritable(kContactsFile)) return CannotOpen();
-    std::optional<Bytes> file = Files().ReadAll(kContactsFile);
-    if (!file) return CannotOpen();
-    const std::uint64_t offset = kRecordSize * static_cast<std::uint64_t>(n);
-    if (file->size() < offset + kRecordSize) file->resize(offset + kRecordSize);
+    if (n < 0 || n >= ContactRegister::kSlotCount) return CannotOpen();
     const ContactRecord record = BuildRecord(texts);
-    std::copy(record.bytes.begin(), record.bytes.end(),
-              file->begin() + static_cast<std::ptrdiff_t>(offset));
     // Replaced whole: a write failing inside the record must not leave a
     // contact half old, half amended.
-    if (ReplaceFile(kContactsFile, *file) != IoStatus::Ok) return CannotOpen();
-    return std::nullopt;
+    const IoStatus status = RewriteFile(kContactsFile, [&](Bytes& file) {
+        const std::uint64_t offset = kRecordSize * static_cast<std::uint64_t>(n);
+        if (file.size() < offset + kRecordSize) file.resize(offset + kRecordSize);
+        std::copy(record.bytes.begin(), record.bytes.end(),
+                  file.begin() + static_cast<std::ptrdiff_t>(offset));
+        return true;
+    });
+    return status == IoStatus::Ok ? std::nullopt : std::optional(CannotOpen());
 }
 
 std::optional<UserMessage> RemoveRecord(std::int32_t n, ContactRegister& reg) {

@@ -124,6 +124,32 @@ TEST_F(FileSystemTest, InstallWorkFileWithoutLinksCopiesAndAFailedRenameKeepsThe
     EXPECT_EQ(fs.ReadAll("prev"), B({1}));
 }
 
+TEST_F(FileSystemTest, RewriteFileChangesOnlyAWritableExistingFile) {
+    const auto append = [](Bytes& content) {
+        content.push_back(9);
+        return true;
+    };
+    EXPECT_EQ(RewriteFile("missing", append), IoStatus::OpenFailed);
+    EXPECT_FALSE(fs.Exists("missing"));
+    ASSERT_EQ(fs.WriteNew("f", B({1})), IoStatus::Ok);
+    EXPECT_EQ(RewriteFile("f", [](Bytes&) { return false; }), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("f"), B({1}));
+    ASSERT_EQ(RewriteFile("f", append), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("f"), B({1, 9}));
+
+    testing::FailingFileSystem failing;
+    ScopedFileSystem use(failing);
+    failing.FailReads(true);
+    EXPECT_EQ(RewriteFile("f", append), IoStatus::ReadFailed);
+    failing.FailReads(false);
+    failing.MakeFilesReadOnly(true);
+    EXPECT_EQ(RewriteFile("f", append), IoStatus::OpenFailed);
+    failing.MakeFilesReadOnly(false);
+    failing.FailWritesAfter(1);
+    EXPECT_EQ(RewriteFile("f", append), IoStatus::WriteFailed);
+    EXPECT_EQ(fs.ReadAll("f"), B({1, 9}));
+}
+
 TEST_F(FileSystemTest, WriteAndInstallWorkFileLeavesNoWorkFileBehind) {
     ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
     {
