@@ -7,7 +7,6 @@
 namespace vantory::platform {
 
 namespace {
-MessageBoxRecorder* g_recorder = nullptr;
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
     switch (icon) {
@@ -19,10 +18,6 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 }  // namespace
-
-MessageBoxRecorder::MessageBoxRecorder() : previous_(g_recorder) { g_recorder = this; }
-MessageBoxRecorder::~MessageBoxRecorder() { g_recorder = previous_; }
-MessageBoxRecorder* MessageBoxRecorder::Current() { return g_recorder; }
 
 void MessageBoxRecorder::QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
 

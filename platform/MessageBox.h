@@ -3,6 +3,7 @@
 // tests install so that no box ever shows or blocks.
 
 #include "app/core/UserMessage.h"
+#include "platform/CurrentWhileAlive.h"
 
 #include <QString>
 #include <vector>
@@ -40,23 +41,16 @@ struct RecordedMessage {
 // While one exists, ShowMessage records each call instead of showing a box
 // and answers with the queued answers in order; with none queued it answers
 // the box's default button (Ok, or Yes for a Yes/No box).
-class MessageBoxRecorder final {
+class MessageBoxRecorder final : public CurrentWhileAlive<MessageBoxRecorder> {
 public:
-    MessageBoxRecorder();
-    ~MessageBoxRecorder();
-    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
-
     void QueueAnswer(MessageAnswer answer);
     const std::vector<RecordedMessage>& Messages() const { return messages_; }
     void Clear() { messages_.clear(); }
 
     // Used by ShowMessage.
-    static MessageBoxRecorder* Current();
     MessageAnswer Record(RecordedMessage message);
 
 private:
-    MessageBoxRecorder* previous_;
     std::vector<RecordedMessage> messages_;
     std::vector<MessageAnswer> answers_;
 };

@@ -12,7 +12,6 @@ namespace vantory::platform {
 
 namespace {
 
-OwnedDialogDriver* g_driver = nullptr;
 const char* const kHoldCount = "vantoryDialogHolds";
 
 // Refuses the owner window's close while a dialog holds it.
@@ -126,9 +125,6 @@ private:
 
 }  // namespace
 
-OwnedDialogDriver::OwnedDialogDriver() : previous_(g_driver) { g_driver = this; }
-OwnedDialogDriver::~OwnedDialogDriver() { g_driver = previous_; }
-OwnedDialogDriver* OwnedDialogDriver::Current() { return g_driver; }
 void OwnedDialogDriver::QueueAction(Action action) { actions_.push_back(std::move(action)); }
 
 OwnedDialogDriver::Action OwnedDialogDriver::TakeAction() {

@@ -5,6 +5,8 @@
 // (its child widgets, not its child windows) is disabled and its close is
 // refused until the dialog ends, however it ends.
 
+#include "platform/CurrentWhileAlive.h"
+
 #include <QPointer>
 #include <QtGlobal>
 #include <deque>
@@ -30,24 +32,17 @@ bool IsInputHeldByDialog(const QWidget* window);
 // normally ends the dialog (accept(), reject(), close() ...); a dialog that is
 // still running after its action, or that finds no action queued, is
 // rejected, so a test never blocks.
-class OwnedDialogDriver final {
+class OwnedDialogDriver final : public CurrentWhileAlive<OwnedDialogDriver> {
 public:
     using Action = std::function<void(QDialog&)>;
-
-    OwnedDialogDriver();
-    ~OwnedDialogDriver();
-    OwnedDialogDriver(const OwnedDialogDriver&) = delete;
-    OwnedDialogDriver& operator=(const OwnedDialogDriver&) = delete;
 
     void QueueAction(Action action);
     int DialogsShown() const { return shown_; }
 
     // Used by RunOwnedDialog.
-    static OwnedDialogDriver* Current();
     Action TakeAction();
 
 private:
-    OwnedDialogDriver* previous_;
     std::deque<Action> actions_;
     int shown_ = 0;
 };

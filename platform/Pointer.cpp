@@ -37,13 +37,7 @@ ConfinementFilter& Confinement() {
     return *filter;
 }
 
-BeepCounter* g_beepCounter = nullptr;
-
 }  // namespace
-
-BeepCounter::BeepCounter() : previous_(g_beepCounter) { g_beepCounter = this; }
-BeepCounter::~BeepCounter() { g_beepCounter = previous_; }
-BeepCounter* BeepCounter::Current() { return g_beepCounter; }
 
 void Beep() {
     if (BeepCounter* counter = BeepCounter::Current()) counter->Add();

@@ -4,6 +4,8 @@
 // that reaches the program (all of them while the mouse is captured) puts the
 // pointer back inside it.
 
+#include "platform/CurrentWhileAlive.h"
+
 #include <QCursor>
 #include <QPoint>
 #include <QRect>
@@ -16,19 +18,12 @@ namespace vantory::platform {
 void Beep();
 
 // While one exists, beeps are counted instead of sounded (tests).
-class BeepCounter final {
+class BeepCounter final : public CurrentWhileAlive<BeepCounter> {
 public:
-    BeepCounter();
-    ~BeepCounter();
-    BeepCounter(const BeepCounter&) = delete;
-    BeepCounter& operator=(const BeepCounter&) = delete;
-
     int Count() const { return count_; }
-    static BeepCounter* Current();
     void Add() { ++count_; }
 
 private:
-    BeepCounter* previous_;
     int count_ = 0;
 };
 

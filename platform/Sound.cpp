@@ -8,18 +8,12 @@
 namespace vantory::platform {
 
 namespace {
-SoundRecorder* g_recorder = nullptr;
-
 // One player for the program, so that each sound replaces the last.
 QSoundEffect& Player() {
     static QSoundEffect* player = new QSoundEffect(QCoreApplication::instance());
     return *player;
 }
 }  // namespace
-
-SoundRecorder::SoundRecorder() : previous_(g_recorder) { g_recorder = this; }
-SoundRecorder::~SoundRecorder() { g_recorder = previous_; }
-SoundRecorder* SoundRecorder::Current() { return g_recorder; }
 
 void PlaySound(const QString& fileName) {
     if (SoundRecorder* recorder = SoundRecorder::Current()) {

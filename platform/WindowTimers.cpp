@@ -5,16 +5,6 @@
 
 namespace vantory::platform {
 
-namespace {
-const ManualTimers* g_manual = nullptr;
-}
-
-ManualTimers::ManualTimers(bool fastTimerStartFails) : previous_(g_manual), fastFails_(fastTimerStartFails) {
-    g_manual = this;
-}
-ManualTimers::~ManualTimers() { g_manual = previous_; }
-const ManualTimers* ManualTimers::Current() { return g_manual; }
-
 WindowTimers::WindowTimers(QObject* owner, Handler handler) : QObject(owner), handler_(std::move(handler)) {
     setObjectName(QStringLiteral("windowTimers"));
 }

@@ -4,6 +4,8 @@
 // 1998 window timers did. Tests find the object with
 // window->findChild<WindowTimers*>() and call Fire(id) instead of waiting.
 
+#include "platform/CurrentWhileAlive.h"
+
 #include <QObject>
 #include <functional>
 #include <map>
@@ -47,18 +49,13 @@ private:
 // While one exists, WindowTimers and FastTimer start no real Qt timers: they
 // only record that they run, and ticks come only from Fire(). It can also
 // make every FastTimer::Start fail, to reach the failure messages.
-class ManualTimers final {
+class ManualTimers final : public CurrentWhileAlive<ManualTimers> {
 public:
-    explicit ManualTimers(bool fastTimerStartFails = false);
-    ~ManualTimers();
-    ManualTimers(const ManualTimers&) = delete;
-    ManualTimers& operator=(const ManualTimers&) = delete;
+    explicit ManualTimers(bool fastTimerStartFails = false) : fastFails_(fastTimerStartFails) {}
 
     bool FastTimerStartFails() const { return fastFails_; }
-    static const ManualTimers* Current();
 
 private:
-    const ManualTimers* previous_;
     bool fastFails_;
 };
 
