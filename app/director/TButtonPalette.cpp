@@ -16,6 +16,7 @@ TButtonPalette::TButtonPalette(TBaseMain& mainWindow, ATToolbox* toolbox)
     setObjectName(kDirectorPaletteClass.toString());
     setWindowTitle(kCaption.toString());
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_AlwaysShowToolTips);  // it is never activated, and the main frame may be hidden
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

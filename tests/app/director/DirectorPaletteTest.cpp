@@ -15,6 +15,7 @@
 #include "platform/FrameGeometry.h"
 #include "platform/TopLevelWindows.h"
 #include "platform/WindowTimers.h"
+#include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
 
 #include <QApplication>
@@ -152,6 +153,18 @@ TEST_F(DirectorPalette, FloatingTopmostAtItsPlaceFittingItsToolbox) {
 
     StartDirector(main_);  // a second start is ignored
     EXPECT_EQ(Palette(), palette);
+}
+
+// In Director-only use the main frame is hidden and the palette is never
+// activated, so its tips must not wait for an active window.
+TEST_F(DirectorPalette, TipsShowWhileNoWindowOfTheProgramIsActive) {
+    WriteOptions(OptionsBlock::Created());
+    StartDirector(main_);
+    ASSERT_NE(Palette(), nullptr);
+    EXPECT_FALSE(Palette()->isActiveWindow());
+    EXPECT_TRUE(Palette()->testAttribute(Qt::WA_AlwaysShowToolTips));
+    for (VantoryButtonGadget* b : Toolbox()->Buttons())
+        EXPECT_EQ(b->toolTip().toStdString(), TooltipText(b->Id())) << "button " << b->Id();
 }
 
 TEST_F(DirectorPalette, ButtonsSendTheirCommandsAndCyclingIsOneExclusivePair) {
