@@ -13,16 +13,13 @@ namespace vantory {
 CreateResult EnsureParameterFile() { return CreateParameterFileIfMissing(); }
 
 CreateResult EnsureNotesFile() {
-    // Checked before the samples are built; CreateFileIfMissing checks again.
-    if (Files().Exists(kNotesFile)) return CreateResult::Existed;
-    return CreateFileIfMissing(kNotesFile, SampleNotesFile(Today()));
+    return CreateFileIfMissing(kNotesFile, [] { return SampleNotesFile(Today()); });
 }
 
 CreateResult EnsureOptionsFile() { return CreateOptionsFileIfMissing(); }
 
 CreateResult EnsureContactsFile() {
-    if (Files().Exists(kContactsFile)) return CreateResult::Existed;
-    return CreateFileIfMissing(kContactsFile, SampleContactsFile());
+    return CreateFileIfMissing(kContactsFile, SampleContactsFile);
 }
 
 DataFilesResult EnsureDataFiles() {
