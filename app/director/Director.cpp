@@ -1,6 +1,7 @@
 #include "app/director/Director.h"
 
 #include "app/core/DirectorButtons.h"
+#include "app/core/MainWindowRules.h"
 #include "app/core/OptionsFile.h"
 #include "app/core/SharedState.h"
 #include "app/director/ATToolbox.h"
@@ -8,10 +9,8 @@
 #include "app/gui/CommandIds.h"
 #include "app/gui/SharedWindows.h"
 #include "app/gui/TBaseMain.h"
+#include "platform/Pointer.h"
 #include "platform/TopLevelWindows.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace vantory {
 namespace {
@@ -37,18 +36,15 @@ void StartDirector(TBaseMain& mainWindow) {
     auto* palette = new TButtonPalette(mainWindow, toolbox);
     Windows().directorPalette = palette;
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        s.screenWidth = screen->geometry().width();
-        s.screenHeight = screen->geometry().height();
+    if (const QSize screen = platform::ScreenSize(); screen.isValid()) {
+        s.screenWidth = screen.width();
+        s.screenHeight = screen.height();
     }
     palette->move(kPalettePosition);
     platform::SetTopmost(*palette, true);
     palette->show();
-
-    QWidget* found = platform::FindTopLevelWindow(TButtonPalette::kCaption.toString());
-    const QRect rect = platform::WindowRect(found);
-    platform::PlaceWindow(found, QRect(kPalettePosition, rect.size()), platform::WindowOrder::Top,
-                          platform::Activation::NoActivate, platform::Visibility::Show);
+    platform::PlaceWindow(palette, QRect(kPalettePosition, platform::WindowRect(palette).size()),
+                          platform::WindowOrder::Top, platform::Activation::NoActivate, platform::Visibility::Show);
 }
 
 void ShutDownDirector(TBaseMain& mainWindow) { ShutDownDirector(&mainWindow); }
@@ -65,7 +61,7 @@ void ShutDownDirector(TBaseMain* mainWindow) {
     Windows().directorToolbox = nullptr;
     s.directorOpen = 0;
     s.directorOnly = 0;
-    if (s.mainWindowState > kMainShrunk && mainWindow) mainWindow->Command(cmd::kNormalSize);
+    if (ShouldRestoreAfterDirector(s) && mainWindow) mainWindow->Command(cmd::kNormalSize);
 }
 
 }  // namespace vantory
