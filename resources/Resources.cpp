@@ -11,4 +11,14 @@ void EnsureBitmapResources() {
     (void)registered;
 }
 
+QString BitmapPath(int id) {
+    EnsureBitmapResources();
+    return QStringLiteral(":/bitmaps/%1.png").arg(id);
+}
+
+QString IconPath(int id) {
+    EnsureBitmapResources();
+    return QStringLiteral(":/icons/%1.png").arg(id);
+}
+
 }  // namespace vantory

@@ -66,7 +66,6 @@ DialogBaseUnits ResourceDialog::MeasureBaseUnits(const QFont& font) {
 ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       resourceId_(resource.id) {
-    EnsureBitmapResources();
     setObjectName(QStringLiteral("dialog_%1").arg(resource.id));
     setWindowTitle(Text(resource.caption));
     const QFont font = platform::MakeFont(Text(resource.fontFace), CellHeightForPoints(resource.fontPoints));
@@ -141,8 +140,7 @@ QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
     case ControlKind::Bitmap: {
         auto* label = new QLabel(this);
         const bool icon = c.kind == ControlKind::Icon;
-        const QPixmap picture(icon ? QStringLiteral(":/icons/%1.png").arg(c.picture)
-                                   : QStringLiteral(":/bitmaps/%1.png").arg(c.picture));
+        const QPixmap picture(icon ? IconPath(c.picture) : BitmapPath(c.picture));
         label->setPixmap(icon ? picture.scaled(kIconSize, kIconSize) : picture);
         label->setObjectName((icon ? QStringLiteral("icon_%1") : QStringLiteral("bitmap_%1")).arg(c.picture));
         label->setGeometry(QRect(geometry.topLeft(), icon ? QSize(kIconSize, kIconSize) : picture.size()));

@@ -16,7 +16,6 @@ namespace vantory {
 namespace {
 
 constexpr int kInitialFrameHeight = 400;  // the set-up brings it to the normal height at once
-constexpr int kProgramIcon = 2;
 
 }  // namespace
 
@@ -43,7 +42,7 @@ std::unique_ptr<VantoryFrame> VantoryApp::BuildMainWindow() {
     frame->SetResizable(false);
     frame->Insert(upper, VantoryFrame::Edge::Top);
     frame->Insert(lower, VantoryFrame::Edge::Top);
-    frame->SetIconResource(kProgramIcon);
+    frame->SetProgramIcon();
 
     CloseAllWindowsAndSuspendTimers(State());
     Windows().clockWindow = nullptr;

@@ -14,11 +14,6 @@ QString Tooltip(int id) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QPixmap LoadPicture(int id) {
-    EnsureBitmapResources();
-    return QPixmap(QStringLiteral(":/bitmaps/%1.png").arg(id));
-}
-
 // The picture grey and embossed, as a disabled 1998 button showed it: every
 // dark pixel becomes shadow with a highlight below and right of it.
 QPixmap Disabled(const QPixmap& picture) {
@@ -43,7 +38,7 @@ QPixmap Disabled(const QPixmap& picture) {
 }  // namespace
 
 VantoryButtonGadget::VantoryButtonGadget(const Gadget& gadget, QWidget* parent)
-    : QAbstractButton(parent), id_(gadget.id), picture_(LoadPicture(gadget.id)) {
+    : QAbstractButton(parent), id_(gadget.id), picture_(BitmapPath(gadget.id)) {
     disabledPicture_ = picture_.isNull() ? QPixmap() : Disabled(picture_);
     setObjectName(QStringLiteral("gadget_%1").arg(id_));
     setCheckable(gadget.kind == GadgetKind::Exclusive);

@@ -73,10 +73,9 @@ void VantoryFrame::UpdateFlags(bool maximizeBox) {
     if (visible) show();  // changing the flags hides a shown window
 }
 
-void VantoryFrame::SetIconResource(int id) {
-    EnsureBitmapResources();
-    QIcon icon(QStringLiteral(":/icons/%1.png").arg(id));
-    if (id == 2) icon.addFile(QStringLiteral(":/icons/2-16.png"));
+void VantoryFrame::SetProgramIcon() {
+    QIcon icon(IconPath(2));
+    icon.addFile(QStringLiteral(":/icons/2-16.png"));
     setWindowIcon(icon);
 }
 

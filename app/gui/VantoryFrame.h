@@ -40,8 +40,8 @@ public:
     void SetMaximizeBox(bool present);
     bool HasMaximizeBox() const;
 
-    // Icon resource `id` (":/icons/<id>.png").
-    void SetIconResource(int id);
+    // The program's icon 2, with its 16-pixel variant for small captions.
+    void SetProgramIcon();
 
     // Shows the frame and runs the client's set-up once.
     void Create();

@@ -8,11 +8,6 @@
 #include "platform/FrameGeometry.h"
 
 namespace vantory {
-namespace {
-
-constexpr int kProgramIcon = 2;
-
-}  // namespace
 
 std::string_view BarOf(WorkingWindow window) {
     switch (window) {
@@ -43,7 +38,7 @@ VantoryFrame* BuildWorkingFrame(QWidget* owner, WorkingWindow window, VantoryWin
     frame->SetResizable(spec.resizable);
     if (bar) frame->Insert(bar, window == WorkingWindow::Puzzle ? VantoryFrame::Edge::Left : VantoryFrame::Edge::Top);
     else frame->setObjectName(QString());  // the clock's plain frame keeps the framework's class
-    frame->SetIconResource(kProgramIcon);
+    frame->SetProgramIcon();
     return frame;
 }
 
