@@ -18,6 +18,8 @@ void PaintPlaceholder(platform::ScreenWindow& window, const QRect& area, const c
 
 template <class Base, WorkingWindow W>
 class PlaceholderWindow : public Base {
+    Q_DISABLE_COPY_MOVE(PlaceholderWindow)
+
 public:
     explicit PlaceholderWindow(QWidget* parent = nullptr) : Base(parent) {}
 

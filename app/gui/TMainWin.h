@@ -16,11 +16,11 @@ class WindowTimers;
 namespace vantory {
 
 class TMainWin final : public TBaseMain {
+    Q_DISABLE_COPY_MOVE(TMainWin)
+
 public:
     explicit TMainWin(QWidget* parent = nullptr);
     ~TMainWin() override;
-    TMainWin(const TMainWin&) = delete;
-    TMainWin& operator=(const TMainWin&) = delete;
 
     // Hooks.
     void OpenNotesForSelectedDate() override;

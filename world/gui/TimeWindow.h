@@ -11,6 +11,8 @@
 namespace vantory {
 
 class TimeWindow final : public TBaseTime {
+    Q_DISABLE_COPY_MOVE(TimeWindow)
+
 public:
     explicit TimeWindow(QWidget* parent = nullptr);
 
