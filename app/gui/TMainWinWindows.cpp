@@ -142,13 +142,10 @@ void TMainWin::OpenWindow(WorkingWindow window) {
     }
 }
 
+// An open notes window is raised by the opener, as command 54 does.
 void TMainWin::OpenNotesForSelectedDate() {
-    SharedState& s = State();
-    s.notesForSelectedDate = kShowSelectedDate;
-    if (!IsOpen(s, WorkingWindow::Notes))
-        OpenNotes();
-    else
-        RaiseUnchanged(FindWindow(WorkingWindow::Notes), Activation::Activate, Visibility::Show);
+    State().notesForSelectedDate = kShowSelectedDate;
+    OpenNotes();
 }
 
 void TMainWin::TileAll() {
