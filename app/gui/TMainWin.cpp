@@ -14,6 +14,15 @@
 #include "platform/WindowTimers.h"
 
 namespace vantory {
+namespace {
+
+struct TimerStart {
+    int id;
+    int intervalMs;
+};
+constexpr TimerStart kTimers[] = {{kClockTimer, 1000}, {kWorldTimer, 30000}, {kCyclingTimer, 4000}};
+
+}  // namespace
 
 TMainWin::TMainWin(QWidget* parent)
     : TBaseMain(parent), timers_(new platform::WindowTimers(this, [this](int id) { EvTimer(id); })) {
@@ -46,9 +55,7 @@ void TMainWin::SetupWindow() {
     platform::PlaceWindow(w.mainFrameHandle, QRect(frame.topLeft(), QSize(frame.width(), kMainFrameNormalHeight)),
                           platform::WindowOrder::Top, platform::Activation::Activate, platform::Visibility::Show);
 
-    timers_->Start(kClockTimer, 1000);
-    timers_->Start(kWorldTimer, 30000);
-    timers_->Start(kCyclingTimer, 4000);
+    for (const TimerStart& timer : kTimers) timers_->Start(timer.id, timer.intervalMs);
     Invalidate();
 }
 
@@ -88,9 +95,7 @@ void TMainWin::PaintScreen(const QRect& area) {
 
 bool TMainWin::CanClose() {
     Windows().mainWindow = nullptr;
-    timers_->Stop(kClockTimer);
-    timers_->Stop(kWorldTimer);
-    timers_->Stop(kCyclingTimer);
+    timers_->StopAll();
     infoPicture_ = platform::Picture();
     platform::HelpViewer::Close();
     return true;
