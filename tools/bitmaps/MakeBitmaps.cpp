@@ -4,7 +4,7 @@
 // Usage: vantory-make-bitmaps <resources folder>
 #include <QColor>
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -445,8 +445,9 @@ int main(int argc, char** argv) {
     ok &= Save(ProgramIcon(32), root.filePath(QStringLiteral("icons/2.png")), written);
     ok &= Save(ProgramIcon(16), root.filePath(QStringLiteral("icons/2-16.png")), written);
 
-    QFile qrc(root.filePath(QStringLiteral("bitmaps.qrc")));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Replaced whole or not at all, so a failed run leaves the old list.
+    QSaveFile qrc(root.filePath(QStringLiteral("bitmaps.qrc")));
+    if (!qrc.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "cannot write bitmaps.qrc\n");
         return 1;
     }
@@ -456,7 +457,9 @@ int main(int argc, char** argv) {
     for (const QString& path : written) out << "  <file>" << root.relativeFilePath(path) << "</file>\n";
     out << "</qresource>\n</RCC>\n";
     out.flush();
-    qrc.close();
-    if (qrc.error() != QFileDevice::NoError) ok = false;
+    if (!qrc.commit()) {
+        std::fprintf(stderr, "cannot write bitmaps.qrc\n");
+        return 1;
+    }
     return ok ? 0 : 1;
 }
