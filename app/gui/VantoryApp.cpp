@@ -64,6 +64,9 @@ int VantoryApp::Run() {
     frame->Create();
     const int status = exec();
     mainFrame_.reset();  // the working windows go with the main window
+    // The loop has ended, so what the close left to it (the Director palette,
+    // which follows the main window by deleteLater) is deleted here.
+    sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }
 
