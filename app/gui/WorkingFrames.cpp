@@ -23,8 +23,8 @@ std::string_view BarOf(WorkingWindow window) {
 
 VantoryFrame* BuildWorkingFrame(QWidget* owner, WorkingWindow window, VantoryWindow* client,
                                 const SharedState& s) {
-    const WindowFrame& spec = FrameOf(window);
-    auto* frame = new VantoryFrame(owner, QString::fromLatin1(spec.caption), client);
+    const WindowFrame& row = FrameOf(window);
+    auto* frame = new VantoryFrame(owner, QString::fromLatin1(row.caption), client);
     VantoryControlBar* bar = nullptr;
     if (window == WorkingWindow::Puzzle)
         bar = new VantoryControlBarV(frame);
@@ -33,9 +33,9 @@ VantoryFrame* BuildWorkingFrame(QWidget* owner, WorkingWindow window, VantoryWin
     if (bar) bar->Insert(ParseGadgets(BarOf(window)));
 
     const ScreenPoint at = OpeningPosition(window, s);
-    platform::SetOuterRect(*frame, QRect(at.x, at.y, spec.width, spec.height));
+    platform::SetOuterRect(*frame, QRect(at.x, at.y, row.width, row.height));
     frame->SetMaximizeBox(false);
-    frame->SetResizable(spec.resizable);
+    frame->SetResizable(row.resizable);
     if (bar) frame->Insert(bar, window == WorkingWindow::Puzzle ? VantoryFrame::Edge::Left : VantoryFrame::Edge::Top);
     else frame->setObjectName(QString());  // the clock's plain frame keeps the framework's class
     frame->SetProgramIcon();
