@@ -8,7 +8,7 @@
 #include "platform/FrameGeometry.h"
 #include "platform/HelpViewer.h"
 #include "platform/WindowTimers.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/gui/CreatedMainWindow.h"
 
 #include <QTest>
 #include <filesystem>
@@ -41,19 +41,7 @@ TEST(MainFrameBuilt, CaptionStyleIconAndResetState) {
     EXPECT_EQ(s.timerSuspended, 1);
 }
 
-class MainWindowSetUp : public ::testing::Test {
-protected:
-    void SetUp() override {
-        frame_ = VantoryApp::BuildMainWindow();
-        main_ = static_cast<TMainWin*>(frame_->Client());
-        frame_->Create();
-    }
-
-    testing::TempDir dir_;
-    platform::ManualTimers timers_;
-    std::unique_ptr<VantoryFrame> frame_;
-    TMainWin* main_ = nullptr;
-};
+using MainWindowSetUp = CreatedMainWindow;
 
 TEST_F(MainWindowSetUp, FrameAtNormalHeightShownWithTimersAndFiles) {
     EXPECT_TRUE(frame_->isVisible());

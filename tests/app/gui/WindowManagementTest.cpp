@@ -20,7 +20,7 @@
 #include "platform/Pointer.h"
 #include "platform/TopLevelWindows.h"
 #include "platform/WindowTimers.h"
-#include "tests/support/TempDir.h"
+#include "tests/app/gui/CreatedMainWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -42,7 +42,6 @@ int CountWindows(const QString& caption) {
     return count;
 }
 
-void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The captions of the top-level windows brought to the top, in order.
 class RaiseLog final : public QObject {
@@ -78,28 +77,15 @@ void WriteFavourites(std::initializer_list<int> chosen) {
     ASSERT_EQ(SaveDirectorChoices(*block), IoStatus::Ok);
 }
 
-class MainWindowCommands : public ::testing::Test {
+// The clock is fixed before the set-up, which dates the sample notes.
+class MainWindowCommands : public CreatedMainWindow {
 protected:
-    void SetUp() override {
-        frame_ = VantoryApp::BuildMainWindow();
-        main_ = static_cast<TMainWin*>(frame_->Client());
-        frame_->Create();
-    }
-    void TearDown() override {
-        frame_.reset();
-        FlushDeletes();
-    }
-
     void Press(int id) { ASSERT_TRUE(main_->Command(id)) << id; }
     void Fire(int timer) { main_->Timers().Fire(timer); }
     QRect MainFrameRect() const { return platform::OuterRect(*frame_); }
 
-    testing::TempDir dir_;
-    platform::ManualTimers timers_;
     FixedClock clock_{MakeLocalTime(1998, 12, 1, 9, 5, 7)};
     ScopedClock useClock_{clock_};
-    std::unique_ptr<VantoryFrame> frame_;
-    TMainWin* main_ = nullptr;
 };
 
 struct OpenCase {
