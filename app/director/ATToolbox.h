@@ -3,12 +3,12 @@
 // of columns (99: every button in one row), each row filled left to right
 // before the next. A pressed button reports its command.
 
+#include "app/gui/GadgetButtons.h"
 #include "app/gui/GadgetTable.h"
 
 #include <QWidget>
 #include <vector>
 
-class QButtonGroup;
 class QGridLayout;
 
 namespace vantory {
@@ -28,8 +28,8 @@ public:
     // other form one group; separators have no place in a tool box.
     void Insert(const Gadget& gadget);
 
-    std::vector<VantoryButtonGadget*> Buttons() const;
-    VantoryButtonGadget* Button(int id) const;
+    const std::vector<VantoryButtonGadget*>& Buttons() const { return buttons_.All(); }
+    VantoryButtonGadget* Button(int id) const { return buttons_.Find(id); }
 
 signals:
     void commandSelected(int id);
@@ -37,8 +37,7 @@ signals:
 private:
     int columns_;
     QGridLayout* grid_;
-    std::vector<VantoryButtonGadget*> buttons_;  // children of this window
-    QButtonGroup* openGroup_ = nullptr;
+    GadgetButtons buttons_;
 };
 
 }  // namespace vantory

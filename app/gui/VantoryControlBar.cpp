@@ -5,7 +5,6 @@
 #include "platform/Picture.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QPainter>
 
 namespace vantory {
@@ -33,41 +32,18 @@ void VantoryControlBar::Insert(const Gadget& gadget) {
     const int at = layout_->count() - 1;  // before the closing stretch
     if (gadget.kind == GadgetKind::Separator) {
         layout_->insertSpacing(at, kSeparatorSize);
-        openGroup_ = nullptr;
+        buttons_.EndGroup();
         return;
     }
-    auto* button = new VantoryButtonGadget(gadget, this);
+    VantoryButtonGadget* button = buttons_.Add(gadget, *this);
     const Qt::Alignment across = orientation_ == Qt::Horizontal ? Qt::AlignTop : Qt::AlignLeft;
     layout_->insertWidget(at, button, 0, across);
-    buttons_.emplace_back(button);
-    if (gadget.kind == GadgetKind::Exclusive) {
-        if (!openGroup_) {
-            openGroup_ = new QButtonGroup(this);
-            openGroup_->setExclusive(true);
-        }
-        openGroup_->addButton(button);
-    } else {
-        openGroup_ = nullptr;
-    }
     const int id = gadget.id;
     connect(button, &QAbstractButton::clicked, this, [this, id] { emit commandSelected(id); });
 }
 
 void VantoryControlBar::Insert(std::span<const Gadget> gadgets) {
     for (const Gadget& g : gadgets) Insert(g);
-}
-
-VantoryButtonGadget* VantoryControlBar::Button(int id) const {
-    for (const auto& b : buttons_)
-        if (b && b->Id() == id) return b;
-    return nullptr;
-}
-
-std::vector<VantoryButtonGadget*> VantoryControlBar::Buttons() const {
-    std::vector<VantoryButtonGadget*> out;
-    for (const auto& b : buttons_)
-        if (b) out.push_back(b);
-    return out;
 }
 
 void VantoryControlBar::paintEvent(QPaintEvent*) {

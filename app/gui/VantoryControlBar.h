@@ -3,15 +3,14 @@
 // puzzle's VantoryControlBarV, a column), in the order they were inserted.
 // A pressed button reports its command; the frame routes it to its client.
 
+#include "app/gui/GadgetButtons.h"
 #include "app/gui/GadgetTable.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <span>
 #include <vector>
 
 class QBoxLayout;
-class QButtonGroup;
 
 namespace vantory {
 
@@ -32,8 +31,8 @@ public:
     // What was inserted, in order.
     const std::vector<Gadget>& Gadgets() const { return gadgets_; }
     // The button of command `id`, or null.
-    VantoryButtonGadget* Button(int id) const;
-    std::vector<VantoryButtonGadget*> Buttons() const;
+    VantoryButtonGadget* Button(int id) const { return buttons_.Find(id); }
+    const std::vector<VantoryButtonGadget*>& Buttons() const { return buttons_.All(); }
 
     Qt::Orientation Orientation() const { return orientation_; }
 
@@ -55,8 +54,7 @@ private:
     int windowId_ = 0;
     QBoxLayout* layout_;
     std::vector<Gadget> gadgets_;
-    std::vector<QPointer<VantoryButtonGadget>> buttons_;
-    QButtonGroup* openGroup_ = nullptr;  // the exclusive group the next exclusive button joins
+    GadgetButtons buttons_;
 };
 
 }  // namespace vantory
