@@ -22,9 +22,7 @@ TButtonPalette::TButtonPalette(TBaseMain& mainWindow, ATToolbox* toolbox)
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(toolbox_);
-    connect(toolbox_, &ATToolbox::commandSelected, this, [this](int id) {
-        if (mainWindow_) mainWindow_->Command(id);
-    });
+    connect(toolbox_, &ATToolbox::commandSelected, &mainWindow, &TBaseMain::Command);
     connect(&mainWindow, &QObject::destroyed, this, &QObject::deleteLater);
 }
 

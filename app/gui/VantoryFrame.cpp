@@ -44,7 +44,7 @@ void VantoryFrame::Insert(VantoryControlBar* bar, Edge edge) {
     if (client_) {
         for (VantoryButtonGadget* button : bar->Buttons())
             if (client_->HandlesCommand(button->Id())) button->setEnabled(true);
-        connect(bar, &VantoryControlBar::commandSelected, client_, [client = client_](int id) { client->Command(id); });
+        connect(bar, &VantoryControlBar::commandSelected, client_, &VantoryWindow::Command);
     }
     bar->show();
 }
