@@ -46,6 +46,14 @@ void PlaceOnTop(WorkingWindow window, ScreenPoint at) {
                           Visibility::Keep);
 }
 
+// A new client of `owner`, recorded in its window reference.
+template <class Client, class Base>
+Client* NewClient(QPointer<Base>& reference, QWidget* owner) {
+    auto* client = new Client(owner);
+    reference = client;
+    return client;
+}
+
 // The puzzle window presses and releases these itself.
 void KeepPuzzleButtons(const VantoryFrame& frame) {
     const VantoryControlBar& bar = *frame.Bars().front();
@@ -81,33 +89,28 @@ void TMainWin::ShowWorkingFrame(WorkingWindow window, VantoryWindow* client) {
     frame->Create();
 }
 
+// Contacts and Calendar are flagged open here; the other windows set their
+// flag in their own set-up.
 void TMainWin::OpenContacts() {
     if (RaiseIfOpen(WorkingWindow::Contacts)) return;
     State().contactsOpen = kOpen;
-    auto* client = new TContactWindow(this);
-    Windows().contactsWindow = client;
-    ShowWorkingFrame(WorkingWindow::Contacts, client);
+    ShowWorkingFrame(WorkingWindow::Contacts, NewClient<TContactWindow>(Windows().contactsWindow, this));
 }
 
 void TMainWin::OpenCalendar() {
     if (RaiseIfOpen(WorkingWindow::Calendar)) return;
     State().calendarOpen = kOpen;
-    auto* client = new TCalenderWindow(this);
-    Windows().calendarWindow = client;
-    ShowWorkingFrame(WorkingWindow::Calendar, client);
+    ShowWorkingFrame(WorkingWindow::Calendar, NewClient<TCalenderWindow>(Windows().calendarWindow, this));
 }
 
 void TMainWin::OpenWorldView() {
     if (RaiseIfOpen(WorkingWindow::WorldView)) return;
-    auto* client = new TWorldWin(this);  // sets worldOpen in its set-up
-    Windows().worldWindow = client;
-    ShowWorkingFrame(WorkingWindow::WorldView, client);
+    ShowWorkingFrame(WorkingWindow::WorldView, NewClient<TWorldWin>(Windows().worldWindow, this));
 }
 
 void TMainWin::OpenNotes() {
     if (RaiseIfOpen(WorkingWindow::Notes)) return;
-    auto* client = new TEditWindow(this);  // sets 77 in its set-up
-    Windows().notesWindow = client;
+    auto* client = NewClient<TEditWindow>(Windows().notesWindow, this);
     State().notesOpen = kBeingBuilt;
     new TNOTESEdit(client);
     ShowWorkingFrame(WorkingWindow::Notes, client);
@@ -115,16 +118,13 @@ void TMainWin::OpenNotes() {
 
 void TMainWin::OpenPuzzle() {
     if (RaiseIfOpen(WorkingWindow::Puzzle)) return;
-    auto* client = new TPuzzleWin(this);  // sets puzzleOpen in its set-up
-    Windows().puzzleWindow = client;
-    ShowWorkingFrame(WorkingWindow::Puzzle, client);
+    ShowWorkingFrame(WorkingWindow::Puzzle, NewClient<TPuzzleWin>(Windows().puzzleWindow, this));
 }
 
 void TMainWin::OpenClock() {
     SharedState& s = State();
     if (s.clockOpen == kOpen) return;  // the timers keep it on top anyway
-    auto* client = new TimeWindow(this);
-    Windows().clockWindow = client;
+    auto* client = NewClient<TimeWindow>(Windows().clockWindow, this);
     const QSize screen = platform::ScreenSize();
     s.screenWidth = screen.width();
     s.screenHeight = screen.height();
