@@ -28,6 +28,7 @@ inline constexpr int kClock = 256;
 
 // Every working window.
 inline constexpr int kShutDownWindow = 148;
+inline constexpr int kShutDownPuzzle = 156;  // the puzzle's own bar has no 148
 inline constexpr int kMoreInformation = 3;
 
 }  // namespace vantory::cmd

@@ -37,7 +37,7 @@ public:
         DestroyWithFrame(*this);
     }
 
-    // Of its bar only the shut-down button works (the Puzzle's is 156).
+    // Of its bar only the shut-down button works.
     bool Command(int id) override {
         if (id != kShutDownCommand) return false;
         ShutDown();
@@ -46,7 +46,7 @@ public:
     bool HandlesCommand(int id) const override { return id == kShutDownCommand; }
 
 protected:
-    static constexpr int kShutDownCommand = W == WorkingWindow::Puzzle ? 156 : cmd::kShutDownWindow;
+    static constexpr int kShutDownCommand = W == WorkingWindow::Puzzle ? cmd::kShutDownPuzzle : cmd::kShutDownWindow;
 
     void PaintScreen(const QRect& area) override { PaintPlaceholder(*this, area, FrameOf(W).caption); }
 };
