@@ -1,6 +1,7 @@
 #pragma once
 // Which buttons the Director palette carries, in which order, and its grid.
 
+#include "app/core/CommandIds.h"
 #include "app/core/SharedState.h"
 
 #include <array>
@@ -16,22 +17,22 @@ struct DirectorButton {
 
 // Palette order, which is not the order of the directorButtons indexes.
 inline constexpr std::array<DirectorButton, 16> kDirectorPaletteOrder{{
-    {7, -1},                    // Minimize
-    {8, -1},                    // Shut Down the Director Buttons
-    {85, kDirectorFavourites},
-    {50, kDirectorCalendar},
-    {10, kDirectorContacts},
-    {53, kDirectorWorld},
-    {54, kDirectorNotes},
-    {111, kDirectorPuzzle},
-    {256, kDirectorClock},
-    {108, kDirectorCycle},       // 108 and 109 form one exclusive pair
-    {109, kDirectorStopCycling},
-    {58, kDirectorOpenAndTile},
-    {208, kDirectorHelp},
-    {9, kDirectorOptions},
-    {80, kDirectorNormalSize},
-    {81, kDirectorShrink},
+    {cmd::kMinimize, -1},
+    {cmd::kShutDownDirector, -1},
+    {cmd::kFavourites, kDirectorFavourites},
+    {cmd::kCalendar, kDirectorCalendar},
+    {cmd::kContacts, kDirectorContacts},
+    {cmd::kWorldView, kDirectorWorld},
+    {cmd::kNotes, kDirectorNotes},
+    {cmd::kPuzzle, kDirectorPuzzle},
+    {cmd::kClock, kDirectorClock},
+    {cmd::kCycle, kDirectorCycle},  // with the next, one exclusive pair
+    {cmd::kStopCycling, kDirectorStopCycling},
+    {cmd::kTileAll, kDirectorOpenAndTile},
+    {cmd::kHelp, kDirectorHelp},
+    {cmd::kOptions, kDirectorOptions},
+    {cmd::kNormalSize, kDirectorNormalSize},
+    {cmd::kShrink, kDirectorShrink},
 }};
 
 // The commands of the palette's buttons from `directorButtons`.

@@ -25,9 +25,17 @@ bool ShouldRestoreAfterDirector(const SharedState& s);
 // Paint: in Director-only use the main window hides instead of painting.
 bool ShouldHideInsteadOfPaint(const SharedState& s);
 
-inline constexpr int kClockTimer = 3;      // every 1000 ms
-inline constexpr int kWorldTimer = 5;      // every 30000 ms
-inline constexpr int kCyclingTimer = 7;    // every 4000 ms
+inline constexpr int kClockTimer = 3;
+inline constexpr int kWorldTimer = 5;
+inline constexpr int kCyclingTimer = 7;
+
+// The main window's timers, started by its set-up and stopped by its close.
+struct MainWindowTimer {
+    int id;
+    int periodMs;
+};
+inline constexpr MainWindowTimer kMainWindowTimers[] = {
+    {kClockTimer, 1000}, {kWorldTimer, 30000}, {kCyclingTimer, 4000}};
 
 // The cycling order of cyclePosition 1..5.
 inline constexpr WorkingWindow kCycleOrder[] = {WorkingWindow::Calendar, WorkingWindow::WorldView,

@@ -2,6 +2,7 @@
 // The frames the main window builds for its working windows: the caption is
 // also the key by which it finds an open window again. Sizes are outer sizes.
 
+#include "app/core/CommandIds.h"
 #include "app/core/SharedState.h"
 #include "app/core/WorkingWindow.h"
 
@@ -22,15 +23,15 @@ struct WindowFrame {
 };
 
 inline constexpr std::array<WindowFrame, 6> kWindowFrames{{
-    {WorkingWindow::Contacts, 10, "Vantory Software - Contacts", 640, 369, {0, 90}, {40, 90}, false},
-    {WorkingWindow::Calendar, 50, "Vantory Software - Calendar - click on a month", 620, 416,
+    {WorkingWindow::Contacts, cmd::kContacts, "Vantory Software - Contacts", 640, 369, {0, 90}, {40, 90}, false},
+    {WorkingWindow::Calendar, cmd::kCalendar, "Vantory Software - Calendar - click on a month", 620, 416,
      {2, 90}, {10, 90}, false},
-    {WorkingWindow::WorldView, 53, "Vantory Software - World Time View", 620, 400, {10, 90},
+    {WorkingWindow::WorldView, cmd::kWorldView, "Vantory Software - World Time View", 620, 400, {10, 90},
      {20, 90}, false},
-    {WorkingWindow::Notes, 54, "Vantory Software - Notes for a Date", 545, 300, {20, 90},
+    {WorkingWindow::Notes, cmd::kNotes, "Vantory Software - Notes for a Date", 545, 300, {20, 90},
      {260, 330}, true},
-    {WorkingWindow::Puzzle, 111, "Puzzle", 517, 491, {75, 80}, {90, 80}, false},
-    {WorkingWindow::Clock, 256, "Time", 140, 85, {0, 0}, {0, 0}, false},
+    {WorkingWindow::Puzzle, cmd::kPuzzle, "Puzzle", 517, 491, {75, 80}, {90, 80}, false},
+    {WorkingWindow::Clock, cmd::kClock, "Time", 140, 85, {0, 0}, {0, 0}, false},
 }};
 
 const WindowFrame& FrameOf(WorkingWindow window);

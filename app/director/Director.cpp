@@ -6,7 +6,7 @@
 #include "app/core/SharedState.h"
 #include "app/director/ATToolbox.h"
 #include "app/director/TButtonPalette.h"
-#include "app/gui/CommandIds.h"
+#include "app/core/CommandIds.h"
 #include "app/gui/SharedWindows.h"
 #include "app/gui/TBaseMain.h"
 #include "platform/Pointer.h"

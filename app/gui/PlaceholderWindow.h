@@ -5,7 +5,7 @@
 // its frame's caption on the button face. It is not a finished window.
 
 #include "app/core/WindowFrames.h"
-#include "app/gui/CommandIds.h"
+#include "app/core/CommandIds.h"
 #include "app/gui/WorkingWindowClose.h"
 #include "platform/ScreenWindow.h"
 

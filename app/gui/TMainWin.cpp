@@ -14,15 +14,6 @@
 #include "platform/WindowTimers.h"
 
 namespace vantory {
-namespace {
-
-struct TimerStart {
-    int id;
-    int intervalMs;
-};
-constexpr TimerStart kTimers[] = {{kClockTimer, 1000}, {kWorldTimer, 30000}, {kCyclingTimer, 4000}};
-
-}  // namespace
 
 TMainWin::TMainWin(QWidget* parent)
     : TBaseMain(parent), timers_(new platform::WindowTimers(this, [this](int id) { EvTimer(id); })) {
@@ -55,7 +46,7 @@ void TMainWin::SetupWindow() {
     platform::PlaceWindow(w.mainFrameHandle, QRect(frame.topLeft(), QSize(frame.width(), kMainFrameNormalHeight)),
                           platform::WindowOrder::Top, platform::Activation::Activate, platform::Visibility::Show);
 
-    for (const TimerStart& timer : kTimers) timers_->Start(timer.id, timer.intervalMs);
+    for (const MainWindowTimer& timer : kMainWindowTimers) timers_->Start(timer.id, timer.periodMs);
     Invalidate();
 }
 

@@ -4,7 +4,7 @@
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/director/Director.h"
-#include "app/gui/CommandIds.h"
+#include "app/core/CommandIds.h"
 #include "app/gui/SharedWindows.h"
 #include "app/gui/TMainWin.h"
 #include "platform/HelpViewer.h"

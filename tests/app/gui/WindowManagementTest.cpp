@@ -6,7 +6,7 @@
 #include "app/core/OptionsFile.h"
 #include "app/core/SharedState.h"
 #include "app/core/WindowFrames.h"
-#include "app/gui/CommandIds.h"
+#include "app/core/CommandIds.h"
 #include "app/gui/SharedWindows.h"
 #include "app/gui/TMainWin.h"
 #include "app/gui/VantoryApp.h"
