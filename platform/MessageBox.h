@@ -2,7 +2,7 @@
 // One function for every message box of the program, and a recorder that
 // tests install so that no box ever shows or blocks.
 
-#include "app/core/UserMessage.h"
+#include "base/core/UserMessage.h"
 #include "platform/CurrentWhileAlive.h"
 
 #include <QString>

@@ -11,8 +11,8 @@
 //   window is opened when needed and put at NextFavouritePosition, an
 //   unchosen open one is shut down (FavouriteChange).
 
-#include "app/core/SharedState.h"
-#include "app/core/WorkingWindow.h"
+#include "base/core/SharedState.h"
+#include "base/core/WorkingWindow.h"
 
 #include <array>
 

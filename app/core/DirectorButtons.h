@@ -1,8 +1,8 @@
 #pragma once
 // Which buttons the Director palette carries, in which order, and its grid.
 
-#include "app/core/CommandIds.h"
-#include "app/core/SharedState.h"
+#include "base/core/CommandIds.h"
+#include "base/core/SharedState.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/core/FirstRun.h"
 
-#include "app/core/OptionsFile.h"
-#include "app/core/ParameterFile.h"
+#include "base/core/OptionsFile.h"
+#include "base/core/ParameterFile.h"
 #include "calendar/core/DateHelpers.h"
 #include "calendar/core/NotesFile.h"
 #include "calendar/core/SampleNotes.h"

@@ -5,7 +5,7 @@
 // existing file is never written or examined; a file that cannot be created
 // is skipped without a message (its users report or tolerate its absence).
 
-#include "app/core/CreateIfMissing.h"
+#include "base/core/CreateIfMissing.h"
 
 namespace vantory {
 

@@ -3,8 +3,8 @@
 // The window acts on the answers; the rules only read and advance the
 // shared state.
 
-#include "app/core/SharedState.h"
-#include "app/core/WorkingWindow.h"
+#include "base/core/SharedState.h"
+#include "base/core/WorkingWindow.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 // What the Options dialog shows from an options block, and what "Update All"
 // makes of its ticks. The dialog window only maps controls to these arrays.
 
-#include "app/core/OptionsBlock.h"
-#include "app/core/SharedState.h"
+#include "base/core/OptionsBlock.h"
+#include "base/core/SharedState.h"
 
 #include <array>
 #include <cstdint>

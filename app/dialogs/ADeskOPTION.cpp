@@ -1,7 +1,7 @@
 #include "app/dialogs/ADeskOPTION.h"
 
-#include "app/core/OptionsFile.h"
-#include "app/core/SharedState.h"
+#include "base/core/OptionsFile.h"
+#include "base/core/SharedState.h"
 #include "platform/MessageBox.h"
 
 namespace vantory {

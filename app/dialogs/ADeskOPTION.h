@@ -6,7 +6,7 @@
 // without writing. The rules are app/core/OptionsDialogRules.h.
 
 #include "app/core/OptionsDialogRules.h"
-#include "app/dialogs/ResourceDialog.h"
+#include "base/gui/ResourceDialog.h"
 
 namespace vantory {
 

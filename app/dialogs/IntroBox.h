@@ -2,7 +2,7 @@
 // The About box (dialog 900): the program's version line and a short text;
 // "ok" or Escape ends it.
 
-#include "app/dialogs/ResourceDialog.h"
+#include "base/gui/ResourceDialog.h"
 
 namespace vantory {
 

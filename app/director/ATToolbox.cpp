@@ -1,8 +1,8 @@
 #include "app/director/ATToolbox.h"
 
 #include "app/core/DirectorButtons.h"
-#include "app/gui/VantoryButtonGadget.h"
-#include "app/gui/WindowClassNames.h"
+#include "base/gui/VantoryButtonGadget.h"
+#include "base/gui/WindowClassNames.h"
 
 #include <QGridLayout>
 

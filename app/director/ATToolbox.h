@@ -3,8 +3,8 @@
 // of columns (99: every button in one row), each row filled left to right
 // before the next. A pressed button reports its command.
 
-#include "app/gui/GadgetButtons.h"
-#include "app/gui/GadgetTable.h"
+#include "base/gui/GadgetButtons.h"
+#include "base/gui/GadgetTable.h"
 
 #include <QWidget>
 #include <vector>

@@ -2,13 +2,13 @@
 
 #include "app/core/DirectorButtons.h"
 #include "app/core/MainWindowRules.h"
-#include "app/core/OptionsFile.h"
-#include "app/core/SharedState.h"
+#include "base/core/OptionsFile.h"
+#include "base/core/SharedState.h"
 #include "app/director/ATToolbox.h"
 #include "app/director/TButtonPalette.h"
-#include "app/core/CommandIds.h"
-#include "app/gui/SharedWindows.h"
-#include "app/gui/TBaseMain.h"
+#include "base/core/CommandIds.h"
+#include "base/gui/SharedWindows.h"
+#include "base/gui/TBaseMain.h"
 #include "platform/Pointer.h"
 #include "platform/TopLevelWindows.h"
 

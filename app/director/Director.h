@@ -3,7 +3,7 @@
 // the main window, and the Favorites command). The palette's buttons send
 // their commands to the main window's Command(), exactly as its tool bars do.
 // Flags: directorOpen, directorOnly, directorColumns, directorButtons,
-// screenWidth/Height (app/core/SharedState.h); the palette and its tool box
+// screenWidth/Height (base/core/SharedState.h); the palette and its tool box
 // are recorded in Windows().directorPalette / directorToolbox.
 
 namespace vantory {

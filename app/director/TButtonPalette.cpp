@@ -2,8 +2,8 @@
 
 #include "app/director/ATToolbox.h"
 #include "app/director/Director.h"
-#include "app/gui/TBaseMain.h"
-#include "app/gui/WindowClassNames.h"
+#include "base/gui/TBaseMain.h"
+#include "base/gui/WindowClassNames.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>

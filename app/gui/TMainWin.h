@@ -5,8 +5,8 @@
 // (from both main tool bars and the Director palette) open and arrange the
 // working windows.
 
-#include "app/core/WorkingWindow.h"
-#include "app/gui/TBaseMain.h"
+#include "base/core/WorkingWindow.h"
+#include "base/gui/TBaseMain.h"
 #include "platform/Picture.h"
 
 namespace vantory::platform {

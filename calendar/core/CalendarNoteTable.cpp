@@ -1,6 +1,6 @@
 #include "calendar/core/CalendarNoteTable.h"
 
-#include "app/core/FileSystem.h"
+#include "base/core/FileSystem.h"
 #include "calendar/core/NoteRecord.h"
 #include "calendar/core/NotesFile.h"
 

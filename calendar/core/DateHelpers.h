@@ -2,7 +2,7 @@
 // The date rules shared by the calendar, its month view and the notes window.
 // Weekday numbers run 1 = Monday .. 7 = Sunday; week rows start on Sunday.
 
-#include "app/core/Clock.h"
+#include "base/core/Clock.h"
 #include "calendar/core/Date.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace vantory {
 // The date of a clock reading.
 Date DateOf(const LocalTime& time);
 
-// The local date, read through the clock seam (app/core/Clock.h).
+// The local date, read through the clock seam (base/core/Clock.h).
 Date Today();
 
 // "January" .. "November" for 1..11; every other value, 12 included, gives

@@ -1,6 +1,6 @@
 #include "calendar/core/NoteRecord.h"
 
-#include "app/core/ByteField.h"
+#include "base/core/ByteField.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "calendar/core/NotesFile.h"
 
-#include "app/core/ParameterFile.h"
+#include "base/core/ParameterFile.h"
 #include "calendar/core/NoteFlag.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 // which every record read and written passes. Each operation opens the file,
 // does its work and closes it. Texts are Windows-1252 bytes.
 
-#include "app/core/FileSystem.h"
-#include "app/core/UserMessage.h"
+#include "base/core/FileSystem.h"
+#include "base/core/UserMessage.h"
 #include "calendar/core/Date.h"
 #include "calendar/core/NoteDateTable.h"
 #include "calendar/core/NoteRecord.h"

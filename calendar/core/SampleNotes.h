@@ -2,7 +2,7 @@
 // The nine sample notes the first-run set-up writes into a missing
 // "pelmotnf".
 
-#include "app/core/FileSystem.h"
+#include "base/core/FileSystem.h"
 #include "calendar/core/Date.h"
 
 namespace vantory {

@@ -2,8 +2,8 @@
 // The text file of the export: built in memory from the options and the
 // contacts in list order, then written in one piece.
 
-#include "app/core/FileSystem.h"
-#include "app/core/UserMessage.h"
+#include "base/core/FileSystem.h"
+#include "base/core/UserMessage.h"
 #include "contacts/core/ContactTexts.h"
 #include "contacts/core/ExportOptions.h"
 

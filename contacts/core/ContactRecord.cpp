@@ -1,6 +1,6 @@
 #include "contacts/core/ContactRecord.h"
 
-#include "app/core/ByteField.h"
+#include "base/core/ByteField.h"
 
 namespace vantory {
 

@@ -14,7 +14,7 @@
 //      492    20  ref2
 //      512   378  comments (may hold CR LF; never more than 199 characters written)
 
-#include "app/core/FileSystem.h"
+#include "base/core/FileSystem.h"
 #include "contacts/core/ContactEntry.h"
 #include "contacts/core/ContactTexts.h"
 

@@ -1,6 +1,6 @@
 #include "contacts/core/ContactsFile.h"
 
-#include "app/core/FileSystem.h"
+#include "base/core/FileSystem.h"
 #include "contacts/core/ContactRecord.h"
 
 #include <algorithm>

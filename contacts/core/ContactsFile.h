@@ -3,7 +3,7 @@
 // its work and closes it. A failure comes back as the message for the user
 // (shown by the contacts window as an error box); std::nullopt is success.
 
-#include "app/core/UserMessage.h"
+#include "base/core/UserMessage.h"
 #include "contacts/core/ContactRegister.h"
 #include "contacts/core/ContactTexts.h"
 

@@ -2,7 +2,7 @@
 // The three sample contacts the first-run set-up writes into a missing
 // "pelmosee": each text followed by a zero, every other byte zero.
 
-#include "app/core/FileSystem.h"
+#include "base/core/FileSystem.h"
 
 namespace vantory {
 

@@ -1,6 +1,6 @@
 #include "puzzle/core/PuzzleFile.h"
 
-#include "app/core/SettingsBlockFile.h"
+#include "base/core/SettingsBlockFile.h"
 #include "puzzle/core/PicturePath.h"
 #include "puzzle/core/PuzzleMessages.h"
 #include "puzzle/core/PuzzleRecord.h"

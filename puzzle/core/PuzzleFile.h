@@ -4,8 +4,8 @@
 // record; bytes after the record, should a file have any, are kept. Paths are
 // the file's bytes: the window converts them at its boundary.
 
-#include "app/core/FileSystem.h"
-#include "app/core/UserMessage.h"
+#include "base/core/FileSystem.h"
+#include "base/core/UserMessage.h"
 #include "puzzle/core/PuzzleBoard.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // The messages of the puzzle's picture and file commands, for the window to
 // show in its message boxes. Each function answers text, caption and icon.
 
-#include "app/core/UserMessage.h"
+#include "base/core/UserMessage.h"
 
 namespace vantory {
 

@@ -1,6 +1,6 @@
 #include "puzzle/core/PuzzleRecord.h"
 
-#include "app/core/ByteField.h"
+#include "base/core/ByteField.h"
 
 #include <algorithm>
 

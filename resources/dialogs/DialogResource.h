@@ -2,7 +2,7 @@
 // A dialog resource as data: the dialog's caption, font and size and its
 // controls, every position and size in dialog units (x in quarters of the
 // font's average character width, y in eighths of its height). The builder
-// in app/dialogs turns one into a window. Texts are UTF-8.
+// in base/gui turns one into a window. Texts are UTF-8.
 
 #include <span>
 #include <string_view>

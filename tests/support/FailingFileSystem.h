@@ -1,5 +1,5 @@
 #pragma once
-#include "app/core/FileSystem.h"
+#include "base/core/FileSystem.h"
 
 #include <cstddef>
 #include <limits>

@@ -2,7 +2,7 @@
 // The two text lines of the little clock, from one reading of the local clock,
 // and the world view's hour-and-minute clock text.
 
-#include "app/core/Clock.h"
+#include "base/core/Clock.h"
 
 #include <cstdint>
 #include <string>

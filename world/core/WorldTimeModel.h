@@ -4,7 +4,7 @@
 // the time at home; every 24 pixels of map east of home is one hour later.
 // Pure computation, recomputed at every full redraw.
 
-#include "app/core/Clock.h"
+#include "base/core/Clock.h"
 #include "world/core/ClockLines.h"
 #include "world/core/WorldGeometry.h"
 

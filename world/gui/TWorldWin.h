@@ -3,8 +3,8 @@
 // Until its own contents are built it is the shared placeholder: it opens,
 // closes and shuts down as every working window does and shows its caption.
 
-#include "app/gui/PlaceholderWindow.h"
-#include "app/gui/TBaseWorld.h"
+#include "base/gui/PlaceholderWindow.h"
+#include "base/gui/TBaseWorld.h"
 
 namespace vantory {
 

@@ -1,8 +1,8 @@
 #include "world/gui/TimeWindow.h"
 
-#include "app/core/Clock.h"
-#include "app/gui/WindowClassNames.h"
-#include "app/gui/WorkingWindowClose.h"
+#include "base/core/Clock.h"
+#include "base/gui/WindowClassNames.h"
+#include "base/gui/WorkingWindowClose.h"
 #include "platform/Fonts.h"
 #include "world/core/ClockLines.h"
 

@@ -5,7 +5,7 @@
 // seconds in large digits and the date below it into its image; the paint
 // only copies the image, so uncovering the clock never reads the clock.
 
-#include "app/gui/TBaseTime.h"
+#include "base/gui/TBaseTime.h"
 #include "platform/Picture.h"
 
 namespace vantory {

@@ -1,5 +1,5 @@
 #include "app/core/Cascade.h"
-#include "app/core/WindowFrames.h"
+#include "base/core/WindowFrames.h"
 
 #include <gtest/gtest.h>
 

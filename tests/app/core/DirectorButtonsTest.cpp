@@ -1,6 +1,6 @@
 #include "app/core/DirectorButtons.h"
 
-#include "app/core/OptionsBlock.h"
+#include "base/core/OptionsBlock.h"
 
 #include <gtest/gtest.h>
 

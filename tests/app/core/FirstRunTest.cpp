@@ -1,8 +1,8 @@
 #include "app/core/FirstRun.h"
 
-#include "app/core/Clock.h"
-#include "app/core/OptionsBlock.h"
-#include "app/core/ParameterBlock.h"
+#include "base/core/Clock.h"
+#include "base/core/OptionsBlock.h"
+#include "base/core/ParameterBlock.h"
 #include "calendar/core/Date.h"
 #include "calendar/core/SampleNotes.h"
 #include "contacts/core/SampleContacts.h"

@@ -1,5 +1,5 @@
 // The About box: its texts, and its flag cleared however it ends.
-#include "app/core/SharedState.h"
+#include "base/core/SharedState.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/IntroBox.h"
 #include "platform/OwnedDialog.h"

@@ -1,6 +1,6 @@
 // Dialog units to pixels, and the builder placing dialog 890's controls by them.
 #include "app/dialogs/ADeskOPTION.h"
-#include "app/dialogs/DialogUnits.h"
+#include "base/gui/DialogUnits.h"
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
 // The Options dialog on the real window, run as command 9 runs it: set-up
 // from the options file, "Update All" storing the choices, and the ways out
 // that store nothing.
-#include "app/core/FileSystem.h"
-#include "app/core/OptionsBlock.h"
+#include "base/core/FileSystem.h"
+#include "base/core/OptionsBlock.h"
 #include "app/core/OptionsDialogRules.h"
-#include "app/core/OptionsFile.h"
-#include "app/core/SharedState.h"
+#include "base/core/OptionsFile.h"
+#include "base/core/SharedState.h"
 #include "app/dialogs/ADeskOPTION.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "platform/MessageBox.h"

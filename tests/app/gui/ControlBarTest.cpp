@@ -1,12 +1,12 @@
 // The main frame's two tool bars as laid out on the screen, their tooltips,
 // the exclusive pair and the routing of commands to the frame's client.
-#include "app/gui/GadgetTable.h"
+#include "base/gui/GadgetTable.h"
 #include "app/gui/VantoryApp.h"
-#include "app/gui/VantoryButtonGadget.h"
-#include "app/gui/VantoryControlBar.h"
-#include "app/gui/VantoryControlBarV.h"
-#include "app/gui/VantoryFrame.h"
-#include "app/gui/VantoryWindow.h"
+#include "base/gui/VantoryButtonGadget.h"
+#include "base/gui/VantoryControlBar.h"
+#include "base/gui/VantoryControlBarV.h"
+#include "base/gui/VantoryFrame.h"
+#include "base/gui/VantoryWindow.h"
 #include "resources/StringTable.h"
 
 #include <QTest>

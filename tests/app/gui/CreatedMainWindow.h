@@ -5,7 +5,7 @@
 
 #include "app/gui/TMainWin.h"
 #include "app/gui/VantoryApp.h"
-#include "app/gui/VantoryFrame.h"
+#include "base/gui/VantoryFrame.h"
 #include "platform/WindowTimers.h"
 #include "tests/support/TempDir.h"
 

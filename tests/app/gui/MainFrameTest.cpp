@@ -1,10 +1,10 @@
 // The main frame as the build-main-window step leaves it, and after the main
 // window's set-up in an empty working directory.
-#include "app/core/SharedState.h"
-#include "app/gui/SharedWindows.h"
+#include "base/core/SharedState.h"
+#include "base/gui/SharedWindows.h"
 #include "app/gui/TMainWin.h"
 #include "app/gui/VantoryApp.h"
-#include "app/gui/VantoryFrame.h"
+#include "base/gui/VantoryFrame.h"
 #include "platform/FrameGeometry.h"
 #include "platform/HelpViewer.h"
 #include "platform/WindowTimers.h"

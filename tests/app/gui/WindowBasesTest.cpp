@@ -1,8 +1,8 @@
 // The window bases: the class name each kind of window registers under, and
 // the closing report to the main window.
-#include "app/gui/SharedWindows.h"
-#include "app/gui/TBaseContact.h"
-#include "app/gui/TBaseEditWindow.h"
+#include "base/gui/SharedWindows.h"
+#include "base/gui/TBaseContact.h"
+#include "base/gui/TBaseEditWindow.h"
 #include "app/gui/TMainWin.h"
 
 #include <functional>

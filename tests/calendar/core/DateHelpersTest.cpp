@@ -1,6 +1,6 @@
 #include "calendar/core/DateHelpers.h"
 
-#include "app/core/Clock.h"
+#include "base/core/Clock.h"
 
 #include <gtest/gtest.h>
 

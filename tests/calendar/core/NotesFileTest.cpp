@@ -1,6 +1,6 @@
 #include "calendar/core/NotesFile.h"
 
-#include "app/core/ByteField.h"
+#include "base/core/ByteField.h"
 #include "calendar/core/CalendarNoteTable.h"
 #include "calendar/core/NoteFlag.h"
 #include "tests/support/FailingFileSystem.h"

@@ -1,6 +1,6 @@
 #include "puzzle/core/PuzzleBoard.h"
 
-#include "app/core/Clock.h"
+#include "base/core/Clock.h"
 
 #include <gtest/gtest.h>
 

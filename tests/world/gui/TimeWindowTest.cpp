@@ -1,10 +1,10 @@
 // The little clock: its two lines at chosen moments, exactly where and how
 // they are drawn, its paint from the image alone, and its close.
-#include "app/core/Clock.h"
-#include "app/core/SharedState.h"
-#include "app/gui/SharedWindows.h"
-#include "app/gui/VantoryFrame.h"
-#include "app/gui/WorkingFrames.h"
+#include "base/core/Clock.h"
+#include "base/core/SharedState.h"
+#include "base/gui/SharedWindows.h"
+#include "base/gui/VantoryFrame.h"
+#include "base/gui/WorkingFrames.h"
 #include "platform/Fonts.h"
 #include "world/gui/TimeWindow.h"
 

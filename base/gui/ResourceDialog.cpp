@@ -1,0 +1,193 @@
+#include "base/gui/ResourceDialog.h"
+
+#include "platform/Fonts.h"
+#include "resources/Resources.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+
+namespace vantory {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int kNarrowestStretch = 75;  // percent
+
+QRect PixelGeometry(const ControlResource& c, const DialogBaseUnits& units) {
+    const PixelRect r = DialogRectToPixels(c.x, c.y, c.width, c.height, units);
+    return {r.x, r.y, r.width, r.height};
+}
+
+// The substitute face runs wider than the 1998 one: a one-line text that
+// would wrap out of its box is narrowed to fit instead.
+void FitOneLine(QLabel& label, const QRect& box) {
+    const QFontMetrics metrics(label.font());
+    if (box.height() >= 2 * metrics.lineSpacing() || label.text().contains(u'\n')) return;
+    const int needed = metrics.horizontalAdvance(label.text());
+    if (needed <= box.width() || needed <= 0) return;
+    QFont narrow = label.font();
+    narrow.setStretch(std::max(kNarrowestStretch, box.width() * 100 / needed));
+    label.setFont(narrow);
+    label.setWordWrap(false);
+}
+
+constexpr int kIconSize = 32;
+constexpr int kEtchedThickness = 2;
+
+}  // namespace
+
+const DialogResource& DialogResourceOf(int id) {
+    if (const DialogResource* resource = FindDialogResource(id)) return *resource;
+    // Not reached with the resources the program carries; an empty dialog
+    // rather than a crash should one go missing.
+    static const DialogResource kEmpty{0, "", "MS Sans Serif", 8, 100, 50, {}};
+    return kEmpty;
+}
+
+DialogBaseUnits ResourceDialog::MeasureBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      resourceId_(resource.id) {
+    setObjectName(QStringLiteral("dialog_%1").arg(resource.id));
+    setWindowTitle(Text(resource.caption));
+    const QFont font = platform::MakeFont(Text(resource.fontFace), CellHeightForPoints(resource.fontPoints));
+    setFont(font);
+    units_ = MeasureBaseUnits(font);
+    const PixelRect size = DialogRectToPixels(0, 0, resource.width, resource.height, units_);
+    setFixedSize(size.width, size.height);
+
+    QButtonGroup* radioGroup = nullptr;
+    for (const ControlResource& control : resource.controls) {
+        QWidget* widget = MakeControl(control);
+        if (control.kind == ControlKind::RadioButton) {
+            if (!radioGroup || (control.style & kStyleGroup)) radioGroup = new QButtonGroup(this);
+            radioGroup->addButton(static_cast<QRadioButton*>(widget));
+        } else {
+            radioGroup = nullptr;
+        }
+        widget->setEnabled(!(control.style & kStyleDisabled));
+        widget->setVisible(!(control.style & kStyleHidden));
+        if (control.id != kNoControlId) {
+            widget->setObjectName(QStringLiteral("control_%1").arg(control.id));
+            controls_[control.id] = widget;
+        }
+    }
+}
+
+QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
+    const QRect geometry = PixelGeometry(c, units_);
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(Text(c.text), this);
+        button->setAutoDefault(false);
+        button->setDefault(c.kind == ControlKind::DefaultPushButton);
+        const int id = c.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { ButtonPressed(id); });
+        widget = button;
+        break;
+    }
+    case ControlKind::RadioButton:
+        widget = new QRadioButton(Text(c.text), this);
+        static_cast<QRadioButton*>(widget)->setAutoExclusive(false);  // its QButtonGroup decides
+        break;
+    case ControlKind::CheckBox:
+        widget = new QCheckBox(Text(c.text), this);
+        break;
+    case ControlKind::Text:
+    case ControlKind::CentredText: {
+        auto* label = new QLabel(Text(c.text), this);
+        label->setWordWrap(true);
+        label->setAlignment((c.kind == ControlKind::CentredText ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            Qt::AlignTop);
+        FitOneLine(*label, geometry);
+        widget = label;
+        break;
+    }
+    case ControlKind::GroupBox:
+        widget = new QGroupBox(Text(c.text), this);
+        break;
+    case ControlKind::EtchedHorizontal:
+    case ControlKind::EtchedVertical: {
+        auto* line = new QFrame(this);
+        const bool horizontal = c.kind == ControlKind::EtchedHorizontal;
+        line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(horizontal ? QRect(geometry.x(), geometry.y(), geometry.width(), kEtchedThickness)
+                                     : QRect(geometry.x(), geometry.y(), kEtchedThickness, geometry.height()));
+        return line;
+    }
+    case ControlKind::Icon:
+    case ControlKind::Bitmap: {
+        auto* label = new QLabel(this);
+        const bool icon = c.kind == ControlKind::Icon;
+        const QPixmap picture(icon ? IconPath(c.picture) : BitmapPath(c.picture));
+        label->setPixmap(icon ? picture.scaled(kIconSize, kIconSize) : picture);
+        label->setObjectName((icon ? QStringLiteral("icon_%1") : QStringLiteral("bitmap_%1")).arg(c.picture));
+        label->setGeometry(QRect(geometry.topLeft(), icon ? QSize(kIconSize, kIconSize) : picture.size()));
+        return label;
+    }
+    }
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QWidget* ResourceDialog::Control(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+QAbstractButton* ResourceDialog::Button(int id) const { return qobject_cast<QAbstractButton*>(Control(id)); }
+
+bool ResourceDialog::IsTicked(int id) const {
+    const QAbstractButton* button = Button(id);
+    return button && button->isChecked();
+}
+
+void ResourceDialog::SetTicked(int id, bool ticked) {
+    QAbstractButton* button = Button(id);
+    if (!button) return;
+    QButtonGroup* group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive && !ticked) group->setExclusive(false);
+    button->setChecked(ticked);
+    if (exclusive && !ticked) group->setExclusive(true);
+}
+
+void ResourceDialog::ButtonPressed(int id) {
+    if (id == 1) accept();
+    if (id == 2) reject();
+}
+
+void ResourceDialog::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+}  // namespace vantory

@@ -1,0 +1,36 @@
+#pragma once
+// A bitmap button inside a tool bar: shows picture N (N its command), drawn
+// raised with the classic two-pixel bevel, sunk while pressed or down. Its
+// tooltip and accessible name are the hint text of N.
+
+#include "base/gui/GadgetTable.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+namespace vantory {
+
+class VantoryButtonGadget final : public QAbstractButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(VantoryButtonGadget)
+
+public:
+    VantoryButtonGadget(const Gadget& gadget, QWidget* parent);
+
+    int Id() const { return id_; }
+    bool IsExclusive() const { return isCheckable(); }
+
+    QSize sizeHint() const override;
+
+    static constexpr int kBevel = 2;  // each side of the picture
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int id_;
+    QPixmap picture_;
+    QPixmap disabledPicture_;
+};
+
+}  // namespace vantory

@@ -1,0 +1,174 @@
+#include "base/core/FileSystem.h"
+#include "tests/support/FailingFileSystem.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantory {
+namespace {
+
+Bytes B(std::initializer_list<int> v) {
+    Bytes out;
+    for (int x : v) out.push_back(static_cast<std::uint8_t>(x));
+    return out;
+}
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    testing::TempDir dir;
+    FileSystem& fs = Files();
+};
+
+TEST_F(FileSystemTest, ReadsWholeFilesAndRanges) {
+    ASSERT_EQ(fs.WriteNew("f", B({1, 2, 3, 4, 5})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("f"), B({1, 2, 3, 4, 5}));
+    EXPECT_EQ(fs.ReadAt("f", 3, 10), B({4, 5}));  // short at the end
+    EXPECT_EQ(fs.ReadAt("f", 9, 2), Bytes{});
+    EXPECT_FALSE(fs.ReadAll("missing"));
+    EXPECT_FALSE(fs.ReadAt("missing", 0, 1));
+}
+
+TEST_F(FileSystemTest, WriteAtNeverCreatesAndWritesInPlace) {
+    EXPECT_EQ(fs.WriteAt("missing", 0, B({1})), IoStatus::OpenFailed);
+    EXPECT_FALSE(fs.Exists("missing"));
+    ASSERT_EQ(fs.WriteNew("f", B({1, 2, 3})), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteAt("f", 1, B({9})), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteAt("f", 3, B({7, 8})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("f"), B({1, 9, 3, 7, 8}));
+}
+
+TEST_F(FileSystemTest, FailedAppendLeavesTheFileAsItWas) {
+    ASSERT_EQ(fs.WriteNew("f", B({1, 2, 3})), IoStatus::Ok);
+    testing::FailingFileSystem failing;
+    ScopedFileSystem use(failing);
+    failing.FailWritesAfter(1);
+    EXPECT_EQ(Files().WriteAt("f", 3, B({4, 5, 6})), IoStatus::WriteFailed);
+    EXPECT_EQ(Files().ReadAll("f"), B({1, 2, 3}));
+}
+
+TEST_F(FileSystemTest, ReplaceFileKeepsTheOldContentWhenTheWriteFails) {
+    ASSERT_EQ(ReplaceFile("f", B({1, 2})), IoStatus::Ok);
+    ASSERT_EQ(ReplaceFile("f", B({3, 4, 5})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("f"), B({3, 4, 5}));
+    {
+        testing::FailingFileSystem failing;
+        ScopedFileSystem use(failing);
+        failing.FailWritesAfter(2);
+        EXPECT_EQ(ReplaceFile("f", B({6, 7, 8})), IoStatus::WriteFailed);
+    }
+    EXPECT_EQ(fs.ReadAll("f"), B({3, 4, 5}));
+    EXPECT_FALSE(fs.Exists("f.new"));
+}
+
+TEST_F(FileSystemTest, ReplaceFileSparesOtherFilesAndFollowsLinks) {
+    ASSERT_EQ(fs.WriteNew("f.new", B({9})), IoStatus::Ok);  // a file of the user's
+    ASSERT_EQ(fs.WriteNew("target", B({1})), IoStatus::Ok);
+    ASSERT_EQ(::symlink("target", "link"), 0);
+    ASSERT_EQ(ReplaceFile("f", B({2})), IoStatus::Ok);
+    ASSERT_EQ(ReplaceFile("link", B({3})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("f.new"), B({9}));
+    EXPECT_EQ(fs.ReadAll("f"), B({2}));
+    EXPECT_EQ(fs.ReadAll("target"), B({3}));
+    struct stat st {};
+    ASSERT_EQ(::lstat("link", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(FileSystemTest, ReplaceFileReportsAnUnwritableDirectory) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    EXPECT_EQ(ReplaceFile("f", B({1})), IoStatus::OpenFailed);
+    ::chmod(dir.path().c_str(), 0755);
+}
+
+TEST_F(FileSystemTest, AFailedInstallLeavesNoSecondNameOfTheDataFile) {
+    ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteNew("work", B({2})), IoStatus::Ok);
+    {
+        testing::FailingFileSystem failing;
+        ScopedFileSystem use(failing);
+        failing.FailRenames(true);
+        EXPECT_EQ(InstallWorkFile("data", "work", "prev"), IoStatus::WriteFailed);
+    }
+    ASSERT_EQ(fs.WriteAt("data", 0, B({5})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("data"), B({5}));
+    EXPECT_NE(fs.ReadAll("prev"), B({5}));
+}
+
+TEST_F(FileSystemTest, InstallWorkFileKeepsThePreviousGeneration) {
+    ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteNew("prev", B({0})), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteNew("work", B({2})), IoStatus::Ok);
+    ASSERT_EQ(InstallWorkFile("data", "work", "prev"), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("data"), B({2}));
+    EXPECT_EQ(fs.ReadAll("prev"), B({1}));
+    EXPECT_FALSE(fs.Exists("work"));
+}
+
+TEST_F(FileSystemTest, InstallWorkFileWithoutLinksCopiesAndAFailedRenameKeepsTheData) {
+    ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteNew("work", B({2})), IoStatus::Ok);
+    testing::FailingFileSystem failing;
+    ScopedFileSystem use(failing);
+    failing.FailLinks(true);
+    failing.FailRenames(true);
+    EXPECT_EQ(InstallWorkFile("data", "work", "prev"), IoStatus::WriteFailed);
+    EXPECT_EQ(fs.ReadAll("data"), B({1}));
+    failing.FailRenames(false);
+    failing.FailLinks(false);
+    ASSERT_EQ(InstallWorkFile("data", "work", "prev"), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("data"), B({2}));
+    EXPECT_EQ(fs.ReadAll("prev"), B({1}));
+}
+
+TEST_F(FileSystemTest, RewriteFileChangesOnlyAWritableExistingFile) {
+    const auto append = [](Bytes& content) {
+        content.push_back(9);
+        return true;
+    };
+    EXPECT_EQ(RewriteFile("missing", append), IoStatus::OpenFailed);
+    EXPECT_FALSE(fs.Exists("missing"));
+    ASSERT_EQ(fs.WriteNew("f", B({1})), IoStatus::Ok);
+    EXPECT_EQ(RewriteFile("f", [](Bytes&) { return false; }), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("f"), B({1}));
+    ASSERT_EQ(RewriteFile("f", append), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("f"), B({1, 9}));
+
+    testing::FailingFileSystem failing;
+    ScopedFileSystem use(failing);
+    failing.FailReads(true);
+    EXPECT_EQ(RewriteFile("f", append), IoStatus::ReadFailed);
+    failing.FailReads(false);
+    failing.MakeFilesReadOnly(true);
+    EXPECT_EQ(RewriteFile("f", append), IoStatus::OpenFailed);
+    failing.MakeFilesReadOnly(false);
+    failing.FailWritesAfter(1);
+    EXPECT_EQ(RewriteFile("f", append), IoStatus::WriteFailed);
+    EXPECT_EQ(fs.ReadAll("f"), B({1, 9}));
+}
+
+TEST_F(FileSystemTest, WriteAndInstallWorkFileLeavesNoWorkFileBehind) {
+    ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
+    {
+        testing::FailingFileSystem failing;
+        ScopedFileSystem use(failing);
+        failing.FailWritesAfter(1);
+        EXPECT_EQ(WriteAndInstallWorkFile("data", "work", "prev", B({2, 3})), IoStatus::WriteFailed);
+        EXPECT_FALSE(fs.Exists("work"));
+        failing.FailWritesAfter(testing::FailingFileSystem::kUnlimited);
+        failing.FailRenames(true);
+        EXPECT_EQ(WriteAndInstallWorkFile("data", "work", "prev", B({2, 3})), IoStatus::WriteFailed);
+        EXPECT_FALSE(fs.Exists("work"));
+    }
+    EXPECT_EQ(fs.ReadAll("data"), B({1}));
+    ASSERT_EQ(WriteAndInstallWorkFile("data", "work", "prev", B({2, 3})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("data"), B({2, 3}));
+    EXPECT_EQ(fs.ReadAll("prev"), B({1}));
+    EXPECT_FALSE(fs.Exists("work"));
+}
+
+}  // namespace
+}  // namespace vantory
