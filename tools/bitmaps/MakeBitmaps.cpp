@@ -2,6 +2,8 @@
 // program icon 2 and the category icons 21..30 in the 16-colour style of a
 // 1998 tool bar, and writes the Qt resource list that bundles them.
 // Usage: vantory-make-bitmaps <resources folder>
+#include "tools/bitmaps/WindowPictures.h"
+
 #include <QColor>
 #include <QDir>
 #include <QSaveFile>
@@ -405,15 +407,19 @@ QImage ProgramIcon(int size) {
 }
 
 bool Save(const QImage& image, const QString& path, std::vector<QString>& written) {
-    if (!image.save(path, "PNG")) {
+    return vantory::bitmaps::SaveImage(image, path, written);
+}
+
+}  // namespace
+
+bool vantory::bitmaps::SaveImage(const QImage& image, const QString& path, std::vector<QString>& written) {
+    if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     written.push_back(path);
     return true;
 }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -444,6 +450,9 @@ int main(int argc, char** argv) {
         ok &= Save(CategoryImage(icon), root.filePath(QStringLiteral("icons/%1.png").arg(icon.id)), written);
     ok &= Save(ProgramIcon(32), root.filePath(QStringLiteral("icons/2.png")), written);
     ok &= Save(ProgramIcon(16), root.filePath(QStringLiteral("icons/2-16.png")), written);
+    ok &= vantory::bitmaps::WriteCalendarPictures(root, written);
+    ok &= vantory::bitmaps::WriteWorldPictures(root, written);
+    ok &= vantory::bitmaps::WritePuzzlePictures(root, written);
 
     // Replaced whole or not at all, so a failed run leaves the old list.
     QSaveFile qrc(root.filePath(QStringLiteral("bitmaps.qrc")));
