@@ -41,21 +41,25 @@ int AnswerCode(MessageAnswer answer) {
 
 MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons) {
+    // A window being shut down asks nothing more: the cancelling answer.
+    if (owner && IsClosing(owner)) return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     if (MessageBoxRecorder* recorder = MessageBoxRecorder::Current())
         return recorder->Record({owner, text, caption, icon, buttons});
 
-    QMessageBox box(QtIcon(icon), caption, text,
-                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::Ok,
-                    owner ? owner->window() : nullptr);
-    box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
-    RunOwnedDialog(box, owner);
-    // A box closed without a button (window manager, destroyed owner) counts
-    // as its cancelling answer.
-    const auto clicked = box.standardButton(box.clickedButton());
+    // On the heap: a window shut down under its own box takes the box along.
+    GuardedDialog<QMessageBox> box(QtIcon(icon), caption, text,
+                                   buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                                    : QMessageBox::Ok,
+                                   owner ? owner->window() : nullptr);
+    box->setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    if (buttons == MessageButtons::YesNo) box->setEscapeButton(QMessageBox::No);
+    box.Run(owner);
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-    return clicked == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    // A box closed without a button (window manager, destroyed or closing
+    // owner) counts as its cancelling answer.
+    if (!box) return MessageAnswer::No;
+    return box->standardButton(box->clickedButton()) == QMessageBox::Yes ? MessageAnswer::Yes
+                                                                          : MessageAnswer::No;
 }
 
 MessageAnswer ShowMessage(QWidget* owner, const UserMessage& message, MessageButtons buttons) {

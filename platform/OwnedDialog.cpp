@@ -13,6 +13,35 @@ namespace vantory::platform {
 namespace {
 
 const char* const kHoldCount = "vantoryDialogHolds";
+const char* const kClosing = "vantoryClosing";
+
+// The dialogs whose loops are running, innermost last, with the window each holds.
+struct RunningDialog {
+    QPointer<QWidget> window;
+    QPointer<QDialog> dialog;
+};
+std::vector<RunningDialog>& Running() {
+    static std::vector<RunningDialog> running;
+    return running;
+}
+
+// Keeps `dialog` in the running list for the lifetime of its loop.
+class RunningEntry final {
+public:
+    RunningEntry(QWidget* window, QDialog* dialog) : dialog_(dialog) { Running().push_back({window, dialog}); }
+    ~RunningEntry() {
+        auto& running = Running();
+        for (auto it = running.begin(); it != running.end();) {
+            if (it->dialog == dialog_ || !it->dialog) it = running.erase(it);
+            else ++it;
+        }
+    }
+    RunningEntry(const RunningEntry&) = delete;
+    RunningEntry& operator=(const RunningEntry&) = delete;
+
+private:
+    QDialog* dialog_;
+};
 
 // Refuses the owner window's close while a dialog holds it.
 class CloseRefuser final : public QObject {
@@ -139,7 +168,24 @@ bool IsInputHeldByDialog(const QWidget* window) {
     return window && window->property(kHoldCount).toInt() > 0;
 }
 
+void MarkClosing(QWidget* window) {
+    if (!window) return;
+    QWidget* top = window->window();
+    top->setProperty(kClosing, true);
+    // Innermost first; each loop ends once control is back in it.
+    std::vector<QPointer<QDialog>> held;
+    for (const RunningDialog& entry : Running())
+        if (entry.window == top && entry.dialog) held.emplace_back(entry.dialog);
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        if (*it) (*it)->reject();
+}
+
+bool IsClosing(const QWidget* widget) {
+    return !widget || widget->window()->property(kClosing).toBool();
+}
+
 int RunOwnedDialog(QDialog& dialog, QWidget* owner) {
+    if (owner && IsClosing(owner)) return QDialog::Rejected;
     QWidget* window = owner ? owner->window() : nullptr;
     if (window && dialog.parentWidget() != window) {
         dialog.setParent(window, dialog.windowFlags() | Qt::Dialog);
@@ -150,6 +196,7 @@ int RunOwnedDialog(QDialog& dialog, QWidget* owner) {
     QPointer<QDialog> guard(&dialog);
     QEventLoop loop;
     InputHold hold(window);
+    RunningEntry entry(window, &dialog);
     auto* watcher = new HideWatcher(loop, &dialog);
     dialog.installEventFilter(watcher);
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);

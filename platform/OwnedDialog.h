@@ -7,12 +7,13 @@
 
 #include "platform/CurrentWhileAlive.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QtGlobal>
 #include <deque>
 #include <functional>
+#include <utility>
 
-class QDialog;
 class QWidget;
 
 namespace vantory::platform {
@@ -26,6 +27,52 @@ int RunOwnedDialog(QDialog& dialog, QWidget* owner);
 
 // True while a dialog run by RunOwnedDialog holds `window`'s input.
 bool IsInputHeldByDialog(const QWidget* window);
+
+// A window that is shut down while one of its dialogs or boxes runs goes away
+// under that dialog's loop, with the handler that opened it still on the
+// stack. MarkClosing, called before the window is taken away, ends every
+// dialog that `window`'s window holds and marks it, so that no further
+// dialog shows for it (RunOwnedDialog returns Rejected at once) and its
+// handlers can tell, after each nested loop, that they must stop.
+void MarkClosing(QWidget* window);
+// True for a null widget or one whose window was marked closing.
+bool IsClosing(const QWidget* widget);
+
+// Taken by a handler before it runs a nested loop (a message box, a dialog,
+// a file dialog). Closing() afterwards: the window went away or is going, so
+// the handler returns at once and touches nothing of it.
+class ClosingGuard final {
+public:
+    explicit ClosingGuard(QWidget* window) : window_(window) {}
+    bool Closing() const { return IsClosing(window_.data()); }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// A dialog on the heap behind a guarded pointer. Run re-parents it to its
+// owner's window, so when that window is deleted under the dialog's loop the
+// dialog goes with it and the pointer reads null, where a dialog on the stack
+// would be deleted twice. Whatever is left is deleted with this object.
+template <class Dialog>
+class GuardedDialog final {
+public:
+    template <class... Args>
+    explicit GuardedDialog(Args&&... args) : dialog_(new Dialog(std::forward<Args>(args)...)) {}
+    ~GuardedDialog() { delete dialog_.data(); }
+    GuardedDialog(const GuardedDialog&) = delete;
+    GuardedDialog& operator=(const GuardedDialog&) = delete;
+
+    // The dialog's result; Rejected when it was destroyed or the owner is closing.
+    int Run(QWidget* owner) { return dialog_ ? RunOwnedDialog(*dialog_, owner) : QDialog::Rejected; }
+
+    Dialog* get() const { return dialog_.data(); }
+    Dialog* operator->() const { return dialog_.data(); }
+    explicit operator bool() const { return !dialog_.isNull(); }
+
+private:
+    QPointer<Dialog> dialog_;
+};
 
 // While one exists, each dialog that RunOwnedDialog shows gets the next
 // queued action, run inside the dialog's loop once it is shown. An action

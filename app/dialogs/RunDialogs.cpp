@@ -7,7 +7,6 @@
 #include "app/dialogs/OptionsDialog.h"
 #include "platform/OwnedDialog.h"
 
-#include <QPointer>
 #include <cstdint>
 
 namespace vantory {
@@ -17,10 +16,8 @@ template <class Dialog>
 bool RunGuarded(std::int32_t& flag, QWidget* owner) {
     if (flag != 0) return false;
     flag = kShowing;
-    // On the heap: the owner's window becomes its parent and may take it along.
-    QPointer<Dialog> dialog = new Dialog(nullptr);
-    platform::RunOwnedDialog(*dialog, owner);
-    delete dialog.data();
+    platform::GuardedDialog<Dialog> dialog(nullptr);
+    dialog.Run(owner);
     flag = 0;
     return true;
 }

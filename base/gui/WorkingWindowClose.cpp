@@ -1,6 +1,7 @@
 #include "base/gui/WorkingWindowClose.h"
 
 #include "base/gui/SharedWindows.h"
+#include "platform/OwnedDialog.h"
 
 #include <QWidget>
 
@@ -14,6 +15,8 @@ bool ReportWorkingWindowClosed(WorkingWindow window) {
 
 void DestroyWithFrame(QWidget& client) {
     QWidget* frame = client.window();
+    // Its dialogs end first, and its handlers learn that they must stop.
+    platform::MarkClosing(frame);
     frame->hide();
     frame->deleteLater();
 }
