@@ -72,8 +72,9 @@ IoStatus ResetPicturePath() {
 
 LinkResult LinkPicturePath(std::string_view folder, std::string_view name) {
     const std::string path = JoinPicturePath(folder, name);
-    if (path.size() > PuzzleRecord::kMaxPathLength)
-        return {IoStatus::Ok, PicturePathTooLongMessage()};
+    // The first paint opens only kPictureNameLength bytes: a longer link
+    // would be stored and then never found again.
+    if (path.size() > kPictureNameLength) return {IoStatus::Ok, PicturePathTooLongMessage()};
     return {RewriteRecord([&path](PuzzleRecord& record) { return record.SetPicturePath(path); }),
             std::nullopt};
 }

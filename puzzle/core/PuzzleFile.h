@@ -56,8 +56,9 @@ struct LinkResult {
 };
 
 // Link a picture: stores folder and name joined by JoinPicturePath. A path
-// longer than the field is refused with a message, the old path kept; an
-// unreadable file keeps its old path silently (status only).
+// longer than kPictureNameLength, which the first paint could not open again,
+// is refused with a message, the old path kept; an unreadable file keeps its
+// old path silently (status only).
 LinkResult LinkPicturePath(std::string_view folder, std::string_view name);
 
 }  // namespace vantory

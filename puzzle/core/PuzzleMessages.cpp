@@ -19,7 +19,7 @@ UserMessage DamagedSavedPuzzleMessage() {
 }
 
 UserMessage PicturePathTooLongMessage() {
-    return {"The picture's path is longer than 499 characters, too long to be remembered. "
+    return {"The picture's path is longer than 250 characters, too long to be remembered. "
         "The picture is used until the puzzle window closes; move it to a folder with a "
         "shorter path to keep it linked.",
         "Something is wrong", MessageIcon::None};

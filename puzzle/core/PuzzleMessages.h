@@ -11,7 +11,7 @@ UserMessage PuzzleSavedMessage();
 UserMessage PuzzleFileErrorMessage();
 // Restore of a record holding a difficulty or cell numbers outside the board.
 UserMessage DamagedSavedPuzzleMessage();
-// A picture link that the 500-byte path field cannot hold.
+// A picture link longer than the first paint can open again.
 UserMessage PicturePathTooLongMessage();
 UserMessage PictureOpenFailedMessage();
 UserMessage PictureIncorrectMessage();

@@ -215,13 +215,19 @@ TEST_F(PuzzleFileTest, LinkStoresTheJoinedPathAndResetClearsIt) {
 
 TEST_F(PuzzleFileTest, PathLengthLimits) {
     Store(MarkedRecord());
-    const LinkResult tooLong = LinkPicturePath("/p", std::string(497, 'n'));  // 500 bytes
-    EXPECT_EQ(tooLong.message, PicturePathTooLongMessage());
-    EXPECT_EQ(StoredPicturePath(), "/pics/sea.bmp");
+    // Longer than the 250 bytes the first paint opens: refused, old path kept.
+    for (const std::size_t length : {248u, 497u}) {
+        const LinkResult tooLong = LinkPicturePath("/p", std::string(length, 'n'));
+        EXPECT_EQ(tooLong.message, PicturePathTooLongMessage()) << length;
+        EXPECT_EQ(StoredPicturePath(), "/pics/sea.bmp") << length;
+    }
+    ASSERT_EQ(LinkPicturePath("/p", std::string(247, 'n')).status, IoStatus::Ok);
+    EXPECT_EQ(StoredPicturePath(), "/p/" + std::string(247, 'n'));
 
-    ASSERT_EQ(LinkPicturePath("/p", std::string(496, 'n')).status, IoStatus::Ok);
-    EXPECT_EQ(PuzzleRecord(Content()).PicturePath().size(), 499u);
-    // The first paint opens the path cut to 250 characters.
+    // A record written elsewhere with a longer path is opened cut to 250 bytes.
+    PuzzleRecord record(Content());
+    ASSERT_TRUE(record.SetPicturePath("/p/" + std::string(496, 'n')));
+    Store(Bytes(record.Bytes().begin(), record.Bytes().end()));
     EXPECT_EQ(StoredPicturePath(), "/p/" + std::string(247, 'n'));
 }
 
