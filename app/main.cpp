@@ -27,5 +27,7 @@ int main(int argc, char** argv) {
         }
     }
     vantory::VantoryApp app(argc, argv);
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vantorysoftware.desktop"));
     return app.Run();
 }

@@ -410,6 +410,21 @@ bool Save(const QImage& image, const QString& path, std::vector<QString>& writte
     return vantory::bitmaps::SaveImage(image, path, written);
 }
 
+// The program icon at the desktop theme's sizes, for the install; the program
+// itself does not bundle these, so they stay out of the resource list.
+bool SaveDesktopIcons(const QDir& root) {
+    if (!root.mkpath(QStringLiteral("desktop/icons"))) {
+        std::fprintf(stderr, "cannot create desktop/icons\n");
+        return false;
+    }
+    std::vector<QString> installed;
+    bool ok = true;
+    for (int size : {16, 32, 48, 64, 128})
+        ok &= Save(ProgramIcon(size), root.filePath(QStringLiteral("desktop/icons/vantory-desktop-%1.png").arg(size)),
+                   installed);
+    return ok;
+}
+
 }  // namespace
 
 bool vantory::bitmaps::SaveImage(const QImage& image, const QString& path, std::vector<QString>& written) {
@@ -450,6 +465,7 @@ int main(int argc, char** argv) {
         ok &= Save(CategoryImage(icon), root.filePath(QStringLiteral("icons/%1.png").arg(icon.id)), written);
     ok &= Save(ProgramIcon(32), root.filePath(QStringLiteral("icons/2.png")), written);
     ok &= Save(ProgramIcon(16), root.filePath(QStringLiteral("icons/2-16.png")), written);
+    ok &= SaveDesktopIcons(root);
     ok &= vantory::bitmaps::WriteCalendarPictures(root, written);
     ok &= vantory::bitmaps::WriteWorldPictures(root, written);
     ok &= vantory::bitmaps::WritePuzzlePictures(root, written);
