@@ -1,5 +1,6 @@
 #include "calendar/core/DateHelpers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vantory {
@@ -36,6 +37,16 @@ void FitDayToMonth(Date& date) {
 Date DateOf(const LocalTime& time) { return Date{time.year, time.month, time.day}; }
 
 Date Today() { return DateOf(Now()); }
+
+Date FittedDate(Date date) {
+    date.month = std::clamp<std::int32_t>(date.month, 1, 12);
+    date.day = std::clamp<std::int32_t>(date.day, 1, DaysInMonth(date.month, date.year));
+    return date;
+}
+
+std::string DateLine(const Date& date) {
+    return std::to_string(date.day) + " " + std::string(MonthName(date.month)) + " " + std::to_string(date.year);
+}
 
 std::string_view MonthName(std::int32_t month) {
     if (month >= 1 && month <= 11) return kMonthNames[static_cast<std::size_t>(month - 1)];

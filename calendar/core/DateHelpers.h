@@ -6,6 +6,7 @@
 #include "calendar/core/Date.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vantory {
@@ -35,6 +36,13 @@ std::int32_t DaysInMonth(std::int32_t month, std::int32_t year);
 // 0..6: the column of day 1 in a week row that starts with Sunday. Grid cell
 // p (from 1, seven to a row) then holds day p - FirstColumn.
 std::int32_t FirstColumn(std::int32_t month, std::int32_t year);
+
+// The date moved into the Gregorian calendar: month into 1..12, day into
+// 1..DaysInMonth (so 31 April becomes 30 April, 29 February 2001 the 28th).
+Date FittedDate(Date date);
+
+// The notes window's date line: "5 March 1998".
+std::string DateLine(const Date& date);
 
 // The notes window's single steps; each keeps the date valid.
 void StepDayForward(Date& date);

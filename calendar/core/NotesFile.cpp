@@ -52,6 +52,17 @@ IoStatus SignalNotesChanged() {
     });
 }
 
+bool TakeNotesChangedSignal() {
+    bool seen = false;
+    UpdateParameters([&seen](ParameterBlock& block) {
+        if (block.notesChanged == 0) return false;
+        seen = true;
+        block.notesChanged = 0;
+        return true;
+    });
+    return seen;
+}
+
 void NotesFile::FillTable(std::span<const std::uint8_t> file) {
     table_ = NoteDateTable{};
     const std::size_t count =
@@ -89,6 +100,25 @@ std::int32_t NotesFile::FindNoteIndex(const Date& date) {
     return -1;
 }
 
+bool NotesFile::TableNames(const Date& date) const {
+    for (std::int32_t i = 0; i < table_.noteCount; ++i)
+        if (OnDate(table_.entries[static_cast<std::size_t>(i)], date)) return true;
+    return false;
+}
+
+// The file may have changed behind the table (another copy of the notes, a
+// restored backup): a replacement goes only over a record that still holds
+// the date, else the table is rebuilt from the file and the date looked up
+// again.
+std::int32_t NotesFile::FindRecordToReplace(const Date& date) {
+    const std::int32_t index = FindNoteIndex(date);
+    if (index >= 0 && buffer_.date() == date) return index;
+    if (index < 0 && !TableNames(date)) return -1;
+    if (LoadNoteDates() == IoStatus::ReadFailed) return -2;
+    const std::int32_t again = FindNoteIndex(date);
+    return again >= 0 && buffer_.date() == date ? again : -1;
+}
+
 bool NotesFile::LoadNoteForDate(const Date& date) {
     bool found = false;
     for (std::int32_t i = 0; i < table_.noteCount; ++i)
@@ -98,7 +128,8 @@ bool NotesFile::LoadNoteForDate(const Date& date) {
 }
 
 SaveNoteResult NotesFile::SaveNote(const Date& date, std::int32_t flag, std::string_view text) {
-    const std::int32_t index = FindNoteIndex(date);
+    const std::int32_t index = FindRecordToReplace(date);
+    if (index == -2) return SaveFailed(CannotSave());
     const bool isNew = index < 0;
     if (isNew && table_.noteCount >= NoteDateTable::kCapacity)
         return SaveFailed(LimitMessage(), SaveOutcome::RefusedAtLimit);
@@ -148,23 +179,29 @@ RemoveNoteResult NotesFile::RemoveNote(const Date& date) {
     FileSystem& fs = Files();
     if (fs.Exists(kNotesFile)) {
         const std::optional<Bytes> file = fs.ReadAll(kNotesFile);
-        Bytes kept;
-        if (file) {
-            kept.reserve(file->size());
-            for (std::size_t n = 0; n < WholeNoteRecords(file->size()); ++n) {
-                const auto begin = file->begin() + static_cast<std::ptrdiff_t>(n * kRecordSize);
-                if (NoteRecordAt(*file, n).date() == date)
-                    result.removed = true;
-                else
-                    kept.insert(kept.end(), begin,
-                                begin + static_cast<std::ptrdiff_t>(kRecordSize));
-            }
-        }
-        if (!file || WriteAndInstallWorkFile(kNotesFile, kNotesWorkFile, kNotesPreviousFile,
-                                             kept) != IoStatus::Ok) {
-            result.removed = false;
+        if (!file) {
             result.message = CannotRemove();
-        } else if (result.removed) {
+            return result;  // nothing changed, so nothing to signal
+        }
+        Bytes kept;
+        kept.reserve(file->size());
+        for (std::size_t n = 0; n < WholeNoteRecords(file->size()); ++n) {
+            const auto begin = file->begin() + static_cast<std::ptrdiff_t>(n * kRecordSize);
+            if (NoteRecordAt(*file, n).date() == date)
+                result.removed = true;
+            else
+                kept.insert(kept.end(), begin, begin + static_cast<std::ptrdiff_t>(kRecordSize));
+        }
+        // Without a match the file stays as it is: rewriting it would turn
+        // "pelmo.tmp", the one copy of the note removed before, into a copy of
+        // the unchanged file.
+        if (result.removed) {
+            if (WriteAndInstallWorkFile(kNotesFile, kNotesWorkFile, kNotesPreviousFile, kept) !=
+                IoStatus::Ok) {
+                result.removed = false;
+                result.message = CannotRemove();
+                return result;
+            }
             // Rebuilt from what was written rather than shifted by one entry:
             // with duplicate records of the date (a file written elsewhere)
             // all of them are gone, and the table must stay in step.

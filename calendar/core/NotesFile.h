@@ -44,6 +44,10 @@ struct RemoveNoteResult {
 // happens when the file is missing or shorter than its block.
 IoStatus SignalNotesChanged();
 
+// The calendar's side: whether notesChanged in "pelmoset" was set, clearing it
+// when it was (no other byte changes). False when the file is missing or short.
+bool TakeNotesChangedSignal();
+
 class NotesFile {
 public:
     // Rebuilds the table from the first 500 records. A missing file gives an
@@ -60,13 +64,16 @@ public:
 
     // Appends a note for a new date, or replaces the date's record in place.
     // `flag` is 0, 1..4 or kFlagNotChosen (stored as purple). A new note is
-    // refused at 500 notes. On any failure the file, table and count stay as
-    // they were.
+    // refused at 500 notes. A replacement checks that the record still holds
+    // the date; when the file changed behind the table, the table is reloaded
+    // and the date looked up again. On any failure the file, table, count and
+    // change signal stay as they were.
     SaveNoteResult SaveNote(const Date& date, std::int32_t flag, std::string_view text);
 
     // Drops every record of `date` by writing the rest to "pelmo.wrk", which
-    // then becomes "pelmotnf" while the old file becomes "pelmo.tmp" (also
-    // when nothing matched). The change signal is raised in every case.
+    // then becomes "pelmotnf" while the old file becomes "pelmo.tmp". When no
+    // record matches no file is touched. The change signal is raised unless
+    // the removal failed (then `message` is set and nothing changed).
     RemoveNoteResult RemoveNote(const Date& date);
 
     const NoteDateTable& table() const { return table_; }
@@ -75,6 +82,10 @@ public:
 
 private:
     bool ReadIntoBuffer(std::int32_t index);
+    bool TableNames(const Date& date) const;
+    // The index a save replaces, -1 for a new note, -2 when the file could
+    // not be read again.
+    std::int32_t FindRecordToReplace(const Date& date);
     void FillTable(std::span<const std::uint8_t> file);
 
     NoteDateTable table_;

@@ -1,16 +1,93 @@
 #pragma once
-// The calendar window: the client of the calendar's frame.
-// Until its own contents are built it is the shared placeholder: it opens,
-// closes and shuts down as every working window does and shows its caption.
+// The calendar window, client of the frame "Vantory Software - Calendar -
+// click on a month": fifteen month boxes with flag dots (the year view), and
+// over them the month view of one month, whose day cells open the notes of
+// that day. Everything is drawn into off-screen images from the notes table;
+// a paint only copies them. The notes window signals changed notes through
+// "pelmoset"; the calendar looks at each paint, and also when it is uncovered
+// or activated, since Qt shows a raised window from its stored pixels without
+// painting.
 
-#include "base/gui/PlaceholderWindow.h"
 #include "base/gui/TBaseCAL.h"
+#include "calendar/core/CalendarLayout.h"
+#include "calendar/core/CalendarNoteTable.h"
+#include "calendar/gui/CalendarPictures.h"
+#include "calendar/gui/MonthGrid.h"
+
+#include <memory>
 
 namespace vantory {
 
-class TCalenderWindow final : public PlaceholderWindow<TBaseCAL, WorkingWindow::Calendar> {
+class TCalenderWindow final : public TBaseCAL {
+    Q_DISABLE_COPY_MOVE(TCalenderWindow)
+
 public:
+    enum class ViewMode { YearView, MonthView };
+
     explicit TCalenderWindow(QWidget* parent = nullptr);
+    ~TCalenderWindow() override;
+
+    void SetupWindow() override;
+    bool CanClose() override;
+    bool Command(int id) override;
+    bool HandlesCommand(int id) const override;
+
+    void DrawYear() override;
+    void ShutDown() override;
+
+    // The month view of box `openBox` as it stands now, recorded with its month.
+    void DrawMonthView();
+
+    // What the window shows.
+    ViewMode Mode() const { return viewMode_; }
+    const MonthBoxes& Boxes() const { return boxes_; }
+    int OpenBox() const { return openBox_; }
+    const ShownMonth& Shown() const { return shown_; }
+    Date TodayShown() const { return today_; }
+    std::int32_t NoteCount() const { return noteCount_; }
+    const platform::Picture& YearImage() const { return yearImage_; }
+    const platform::Picture& MonthImage() const { return monthImage_; }
+
+    static constexpr QSize kYearImageSize{650, 490};
+    static constexpr QSize kMonthImageSize{400, 400};
+
+protected:
+    void PaintScreen(const QRect& area) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Re-reads the notes and redraws when "pelmoset" says they changed;
+    // true when it did. Never asks for a repaint itself.
+    bool RefreshIfNotesChanged();
+    // The year view, or the month view over it, into the screen picture.
+    void ComposeScreen();
+    void Uncovered();
+    void MonthHitTest(QPoint point);
+    void DayHitTest(QPoint point);
+    void Navigate(int years);
+    void CentreOnToday();
+    void WatchFrameExposure();
+
+    std::unique_ptr<CalendarPictures> pictures_;
+    std::unique_ptr<MonthGridPainter> painter_;
+    Date today_;
+    std::int32_t anchorYear_ = 0;
+    std::int32_t anchorMonth_ = 0;
+    ViewMode viewMode_ = ViewMode::YearView;
+    MonthBoxes boxes_{};
+    int openBox_ = 0;
+    ShownMonth shown_;
+    CalendarNoteTable notes_{};
+    std::int32_t noteCount_ = 0;
+    platform::Picture yearImage_;
+    platform::Picture monthImage_;
+    platform::Picture compositeImage_;
+    bool firstPaintDone_ = false;
+    bool closed_ = false;
+    QObject* watchedFrame_ = nullptr;
 };
 
 }  // namespace vantory

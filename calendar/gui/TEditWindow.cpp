@@ -1,7 +1,274 @@
 #include "calendar/gui/TEditWindow.h"
 
-namespace vantory {
+#include "base/core/CommandIds.h"
+#include "base/core/TextCodec.h"
+#include "base/gui/WorkingWindowClose.h"
+#include "calendar/core/DateHelpers.h"
+#include "calendar/core/NoteFlag.h"
+#include "calendar/gui/TNOTESEdit.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/OwnedDialog.h"
 
-TEditWindow::TEditWindow(QWidget* parent) : PlaceholderWindow(parent) {}
+#include <QTimer>
+#include <QWindow>
+
+namespace vantory {
+namespace {
+
+namespace id {
+constexpr int kSave = 94;
+constexpr int kCut = 90;
+constexpr int kCopy = 91;
+constexpr int kPaste = 92;
+constexpr int kRed = 95;
+constexpr int kPurple = 98;
+constexpr int kDayBack = 103;
+constexpr int kMonthBack = 102;
+constexpr int kMonthForward = 99;
+constexpr int kDayForward = 101;
+constexpr int kRemove = 104;
+}  // namespace id
+
+const QString kCaption = QStringLiteral("Notes for a Date");
+constexpr QRgb kPanelBlue = 0xff0000ffu;
+
+Date SelectedDate() {
+    const SharedState& s = State();
+    return FittedDate({s.selectedYear, s.selectedMonth, s.selectedDay});
+}
+
+QString DateText(const Date& date) { return QString::fromStdString(DateLine(date)); }
+
+}  // namespace
+
+TEditWindow::TEditWindow(QWidget* parent) : TBaseEditWindow(parent) {}
+
+TEditWindow::~TEditWindow() = default;
+
+void TEditWindow::SetupWindow() {
+    dateShown_ = false;
+    State().notesOpen = kOpen;
+    panelFont_ = platform::MakeFont(QStringLiteral("Arial"), 16, 500);
+    SharedState& s = State();
+    noteDate_ = s.notesForSelectedDate == kShowSelectedDate ? SelectedDate() : Today();
+    s.notesForSelectedDate = 0;
+    currentFlag_ = 0;
+    notes_.LoadNoteDates();
+    editBlank_ = true;
+    defaultFlagShown_ = false;
+    pictures_ = std::make_unique<CalendarPictures>();
+    edit_ = findChild<TNOTESEdit*>();
+    if (!edit_) {
+        edit_ = new TNOTESEdit(this);
+        edit_->show();
+    }
+    ShowNoteOfDate();
+    WatchFrameExposure();
+}
+
+void TEditWindow::WatchFrameExposure() {
+    QWindow* handle = window()->windowHandle();
+    if (!handle || handle == watchedFrame_) return;
+    handle->installEventFilter(this);
+    watchedFrame_ = handle;
+}
+
+bool TEditWindow::HasUnsavedText() const { return edit_ && dateShown_ && edit_->NoteText() != loadedText_; }
+
+bool TEditWindow::HandlesCommand(int id) const {
+    return id == cmd::kShutDownWindow || (id >= id::kCut && id <= id::kPaste) || (id >= id::kSave && id <= id::kPurple) ||
+           id == id::kMonthForward || id == id::kDayForward || id == id::kMonthBack || id == id::kDayBack ||
+           id == id::kRemove;
+}
+
+bool TEditWindow::Command(int id) {
+    if (closingNow_ || !edit_) return false;
+    switch (id) {
+    case cmd::kShutDownWindow:
+        if (OfferToSave() == Outcome::Done) CloseNow();
+        return true;
+    case id::kSave: SaveText(); return true;
+    case id::kCut: edit_->cut(); return true;
+    case id::kCopy: edit_->copy(); return true;
+    case id::kPaste: edit_->paste(); return true;
+    case id::kDayBack: Step(&StepDayBack); return true;
+    case id::kMonthBack: Step(&StepMonthBack); return true;
+    case id::kMonthForward: Step(&StepMonthForward); return true;
+    case id::kDayForward: Step(&StepDayForward); return true;
+    case id::kRemove: Remove(); return true;
+    default: break;
+    }
+    if (id >= id::kRed && id <= id::kPurple) {
+        ChooseFlag(id - id::kRed + 1);
+        return true;
+    }
+    return false;
+}
+
+// The panel's flag changes at once; it is stored by the next Save.
+void TEditWindow::ChooseFlag(std::int32_t flag) {
+    currentFlag_ = flag;
+    CopyToScreen(pictures_->Flag(flag), pictures_->Flag(flag).Rect(), kFlagAt);
+}
+
+void TEditWindow::ShowNoteOfDate() {
+    noteDate_ = FittedDate(noteDate_);
+    if (notes_.LoadNoteForDate(noteDate_)) {
+        currentFlag_ = notes_.recordBuffer().flag();
+        editBlank_ = false;
+        edit_->LoadNote(notes_.recordBuffer().text());
+    } else {
+        editBlank_ = true;
+        edit_->LoadNote({});
+        currentFlag_ = kFlagNotChosen;
+        defaultFlagShown_ = false;
+    }
+    dateShown_ = true;
+    loadedText_ = edit_->NoteText();
+}
+
+TEditWindow::Outcome TEditWindow::SaveText() {
+    platform::ClosingGuard guard(this);
+    const std::optional<std::string> stored = edit_->StoredNote();
+    if (!stored) {
+        const bool tooLong = TNOTESEdit::CountedLength(edit_->NoteText()) > TNOTESEdit::kMaxLength;
+        const QString text = tooLong ? QStringLiteral("The note is longer than %1 characters and has not been saved.")
+                                           .arg(TNOTESEdit::kMaxLength)
+                                     : QStringLiteral("The note holds characters that cannot be stored and has not "
+                                                      "been saved.");
+        platform::ShowMessage(this, text, kCaption, platform::MessageIcon::Information);
+        return guard.Closing() ? Outcome::Gone : Outcome::Refused;
+    }
+    const SaveNoteResult result = notes_.SaveNote(noteDate_, currentFlag_, *stored);
+    if (result.outcome != SaveOutcome::Saved) {
+        if (result.message) platform::ShowMessage(this, *result.message);
+        return guard.Closing() ? Outcome::Gone : Outcome::Refused;
+    }
+    if (result.defaultFlagApplied) {
+        currentFlag_ = static_cast<std::int32_t>(NoteFlag::Purple);
+        defaultFlagShown_ = true;
+    }
+    editBlank_ = false;
+    loadedText_ = edit_->NoteText();
+    Invalidate();
+    return Outcome::Done;
+}
+
+TEditWindow::Outcome TEditWindow::OfferToSave() {
+    if (asking_ || !HasUnsavedText()) return Outcome::Done;
+    platform::ClosingGuard guard(this);
+    asking_ = true;
+    const platform::MessageAnswer answer =
+        platform::ShowMessage(this, QStringLiteral("Save the note for %1?").arg(DateText(noteDate_)), kCaption,
+                              platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+    if (guard.Closing()) return Outcome::Gone;
+    asking_ = false;
+    const Outcome outcome = answer == platform::MessageAnswer::Yes ? SaveText() : Outcome::Done;
+    if (outcome != Outcome::Gone && State().notesForSelectedDate == kShowSelectedDate) CheckSelectedDateLater();
+    return outcome;
+}
+
+void TEditWindow::Step(void (*step)(Date&)) {
+    if (OfferToSave() != Outcome::Done) return;
+    dateShown_ = false;
+    step(noteDate_);
+    ShowNoteOfDate();
+    Invalidate();
+}
+
+// Remove asks nothing: the text goes with the note.
+void TEditWindow::Remove() {
+    platform::ClosingGuard guard(this);
+    const RemoveNoteResult result = notes_.RemoveNote(noteDate_);
+    if (result.message) {
+        platform::ShowMessage(this, *result.message);
+        return;
+    }
+    dateShown_ = false;
+    ShowNoteOfDate();
+    Invalidate();
+}
+
+// Never from inside a paint or an activation: taking the date may ask a
+// question.
+void TEditWindow::CheckSelectedDateLater() {
+    if (dateCheckQueued_) return;
+    dateCheckQueued_ = true;
+    QTimer::singleShot(0, this, &TEditWindow::TakeSelectedDate);
+}
+
+void TEditWindow::TakeSelectedDate() {
+    dateCheckQueued_ = false;
+    SharedState& s = State();
+    if (closingNow_ || asking_ || !edit_ || s.notesForSelectedDate != kShowSelectedDate) return;
+    const Date wanted = SelectedDate();
+    s.notesForSelectedDate = 0;
+    if (wanted == noteDate_ && dateShown_) return;  // the same day again keeps its text
+    if (OfferToSave() != Outcome::Done) return;
+    noteDate_ = wanted;
+    dateShown_ = false;
+    ShowNoteOfDate();
+    Invalidate();
+}
+
+bool TEditWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && State().notesForSelectedDate == kShowSelectedDate)
+        CheckSelectedDateLater();
+    if (event->type() == QEvent::Show) WatchFrameExposure();
+    return TBaseEditWindow::event(event);
+}
+
+bool TEditWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedFrame_ && event->type() == QEvent::Expose &&
+        State().notesForSelectedDate == kShowSelectedDate)
+        CheckSelectedDateLater();
+    return TBaseEditWindow::eventFilter(watched, event);
+}
+
+void TEditWindow::PaintScreen(const QRect&) {
+    platform::Picture& screen = Screen();
+    // All of it, so a grown window shows no black beside the panel.
+    screen.Fill(screen.Rect(), platform::SystemColour::ButtonFace);
+    if (State().notesForSelectedDate == kShowSelectedDate) CheckSelectedDateLater();
+    screen.Fill(kPanel, Qt::black);
+    screen.Fill(kPanel.adjusted(1, 1, -1, -1), Qt::white);
+    const QColor blue = QColor::fromRgb(kPanelBlue);
+    screen.Text(QPoint(330, 60), QStringLiteral("Notes For:"), panelFont_, blue);
+    screen.Text(QPoint(330, 80), QString::fromLatin1(DayName(WeekdayOf(noteDate_)).data()), panelFont_, blue);
+    screen.Text(QPoint(310, 100), DateText(noteDate_), panelFont_, blue);
+    if (defaultFlagShown_) screen.Text(QPoint(320, 120), QStringLiteral("Default Flag Set"), panelFont_, blue);
+    if (pictures_ && ShowsFlag(currentFlag_)) screen.CopyFrom(pictures_->Flag(currentFlag_), kFlagAt);
+}
+
+// The close box: with unsaved text the question comes first, outside the
+// frame's close handling; the window then closes by its own shut-down.
+bool TEditWindow::CanClose() {
+    if (!closingNow_ && HasUnsavedText()) {
+        QTimer::singleShot(0, this, [this] { Command(cmd::kShutDownWindow); });
+        return false;
+    }
+    if (!cleanedUp_) {
+        cleanedUp_ = true;
+        pictures_.reset();
+        State().notesForSelectedDate = 0;
+        ReportWorkingWindowClosed(WorkingWindow::Notes);
+    }
+    return true;
+}
+
+void TEditWindow::CloseNow() {
+    closingNow_ = true;
+    CanClose();
+    DestroyWithFrame(*this);
+}
+
+// The main window's Favorites closes the window: the question may come, the
+// window closes whatever the answer.
+void TEditWindow::ShutDown() {
+    if (closingNow_) return;
+    if (OfferToSave() == Outcome::Gone) return;
+    CloseNow();
+}
 
 }  // namespace vantory

@@ -1,16 +1,87 @@
 #pragma once
-// The notes window: the client of the "Notes for a Date" frame; the main window gives it its edit control (TNOTESEdit).
-// Until its own contents are built it is the shared placeholder: it opens,
-// closes and shuts down as every working window does and shows its caption.
+// The notes window, client of the frame "Vantory Software - Notes for a
+// Date": the note of one date in its edit control (TNOTESEdit, made by the
+// main window with it), the weekday and date on a white panel, and the date's
+// flag. Save, Remove, the four flag colours and the day and month steps are
+// its commands; the file work is NotesFile's. Leaving a date whose text was
+// changed since it was loaded asks whether to save it first.
 
-#include "base/gui/PlaceholderWindow.h"
 #include "base/gui/TBaseEditWindow.h"
+#include "calendar/core/Date.h"
+#include "calendar/core/NotesFile.h"
+#include "calendar/gui/CalendarPictures.h"
+
+#include <QFont>
+#include <QPointer>
+#include <memory>
 
 namespace vantory {
 
-class TEditWindow final : public PlaceholderWindow<TBaseEditWindow, WorkingWindow::Notes> {
+class TNOTESEdit;
+
+class TEditWindow final : public TBaseEditWindow {
+    Q_DISABLE_COPY_MOVE(TEditWindow)
+
 public:
     explicit TEditWindow(QWidget* parent = nullptr);
+    ~TEditWindow() override;
+
+    void SetupWindow() override;
+    bool CanClose() override;
+    bool Command(int id) override;
+    bool HandlesCommand(int id) const override;
+    void ShutDown() override;
+
+    // What the window shows.
+    Date NoteDate() const { return noteDate_; }
+    std::int32_t CurrentFlag() const { return currentFlag_; }
+    bool DefaultFlagShown() const { return defaultFlagShown_; }
+    std::int32_t NoteCount() const { return notes_.noteCount(); }
+    TNOTESEdit* Edit() const { return edit_; }
+    // The text was changed since it was loaded or saved.
+    bool HasUnsavedText() const;
+
+    static constexpr QRect kPanel{305, 50, 120, 95};
+    static constexpr QPoint kFlagAt{395, 57};
+
+protected:
+    void PaintScreen(const QRect& area) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What became of the window after a question or a message.
+    enum class Outcome { Done, Refused, Gone };
+
+    void ShowNoteOfDate();
+    Outcome SaveText();
+    // Before the date changes or the window closes: unsaved text is offered
+    // for saving. Done: go on; Refused: the save failed, stay; Gone: the
+    // window was shut down meanwhile, touch nothing.
+    Outcome OfferToSave();
+    void Step(void (*step)(Date&));
+    void Remove();
+    void ChooseFlag(std::int32_t flag);
+    void CheckSelectedDateLater();
+    void TakeSelectedDate();
+    void CloseNow();
+    void WatchFrameExposure();
+
+    QPointer<TNOTESEdit> edit_;
+    NotesFile notes_;
+    std::unique_ptr<CalendarPictures> pictures_;
+    QFont panelFont_;
+    Date noteDate_;
+    std::int32_t currentFlag_ = 0;
+    bool defaultFlagShown_ = false;
+    bool dateShown_ = false;
+    bool editBlank_ = true;
+    QString loadedText_;
+    bool asking_ = false;
+    bool dateCheckQueued_ = false;
+    bool closingNow_ = false;
+    bool cleanedUp_ = false;
+    QObject* watchedFrame_ = nullptr;
 };
 
 }  // namespace vantory

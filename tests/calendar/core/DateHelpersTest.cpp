@@ -102,5 +102,14 @@ TEST(DateHelpersTest, TodayIsTheClockSeamsDate) {
     EXPECT_EQ(Today(), (Date{1998, 11, 25}));
 }
 
+TEST(DateHelpersTest, FittedDatesAndDateLines) {
+    EXPECT_EQ(FittedDate({2001, 2, 29}), (Date{2001, 2, 28}));
+    EXPECT_EQ(FittedDate({2000, 2, 29}), (Date{2000, 2, 29}));
+    EXPECT_EQ(FittedDate({1999, 4, 31}), (Date{1999, 4, 30}));
+    EXPECT_EQ(FittedDate({1999, 13, 0}), (Date{1999, 12, 1}));
+    EXPECT_EQ(DateLine({1998, 3, 5}), "5 March 1998");
+    EXPECT_EQ(DateLine({1999, 1, 1}), "1 January 1999");
+}
+
 }  // namespace
 }  // namespace vantory

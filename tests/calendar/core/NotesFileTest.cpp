@@ -231,37 +231,73 @@ TEST_F(NotesFileTest, ATrailingPieceIsNoRecordAndANewNoteCoversIt) {
 }
 
 TEST_F(NotesFileTest, RemovalKeepsThePreviousGeneration) {
-    struct Case {
-        const char* name;
-        Date date;
-        bool removed;
-        std::vector<std::size_t> kept;
-    };
-    const Case cases[] = {
-        {"the middle note", Numbered(3)[1].date, true, {0, 2}},
-        {"a date without a note", {2030, 1, 1}, false, {0, 1, 2}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Store("pelmoset", parameters);
-        Store(kNotesPreviousFile, Bytes(5, 'o'));
-        const Bytes before = FileOf(Numbered(3));
-        Load(before);
+    Store(kNotesPreviousFile, Bytes(5, 'o'));
+    const Bytes before = FileOf(Numbered(3));
+    Load(before);
 
-        const RemoveNoteResult result = notes.RemoveNote(c.date);
-        EXPECT_EQ(result.removed, c.removed);
-        EXPECT_FALSE(result.message);
-        std::vector<Note> expected;
-        for (std::size_t i : c.kept) expected.push_back(Numbered(3)[i]);
-        EXPECT_EQ(Stored(), FileOf(expected));
-        EXPECT_EQ(Stored(kNotesPreviousFile), before);
-        EXPECT_FALSE(Files().Exists(kNotesWorkFile));
-        ASSERT_EQ(notes.noteCount(), static_cast<std::int32_t>(c.kept.size()));
-        for (std::size_t i = 0; i < c.kept.size(); ++i)
-            EXPECT_EQ(notes.table().entries[i].day, expected[i].date.day);
-        EXPECT_EQ(notes.table().entries[c.kept.size()], NoteDateEntry{});
-        EXPECT_EQ(Stored("pelmoset"), Signalled());
-    }
+    const RemoveNoteResult result = notes.RemoveNote(Numbered(3)[1].date);
+    EXPECT_TRUE(result.removed);
+    EXPECT_FALSE(result.message);
+    EXPECT_EQ(Stored(), FileOf({Numbered(3)[0], Numbered(3)[2]}));
+    EXPECT_EQ(Stored(kNotesPreviousFile), before);
+    EXPECT_FALSE(Files().Exists(kNotesWorkFile));
+    ASSERT_EQ(notes.noteCount(), 2);
+    EXPECT_EQ(notes.table().entries[1].day, Numbered(3)[2].date.day);
+    EXPECT_EQ(notes.table().entries[2], NoteDateEntry{});
+    EXPECT_EQ(Stored("pelmoset"), Signalled());
+}
+
+// Rewriting the file for nothing would make "pelmo.tmp", the only copy of the
+// note removed before, a copy of the unchanged file.
+TEST_F(NotesFileTest, RemovalWithoutAMatchKeepsTheBackupButSignals) {
+    Load(FileOf(Numbered(3)));
+    ASSERT_TRUE(notes.RemoveNote(Numbered(3)[0].date).removed);
+    const Bytes backup = Stored(kNotesPreviousFile);
+    const Bytes file = Stored();
+    Store("pelmoset", parameters);
+
+    const RemoveNoteResult again = notes.RemoveNote(Numbered(3)[0].date);
+    EXPECT_FALSE(again.removed);
+    EXPECT_FALSE(again.message);
+    EXPECT_EQ(Stored(kNotesPreviousFile), backup);
+    EXPECT_EQ(Stored(), file);
+    EXPECT_EQ(notes.noteCount(), 2);
+    EXPECT_EQ(Stored("pelmoset"), Signalled());
+}
+
+TEST_F(NotesFileTest, ASaveReplacesOnlyARecordThatStillHoldsItsDate) {
+    const std::vector<Note> three = Numbered(3);
+    Load(FileOf(three));
+    // Behind the table the file lost its first note: the second's date now
+    // stands in record 0, and record 2 is gone.
+    Store(kNotesFile, FileOf({three[1], three[2]}));
+
+    ASSERT_EQ(notes.SaveNote(three[2].date, 2, "kept in step").outcome, SaveOutcome::Saved);
+    const Bytes after = Stored();
+    ASSERT_EQ(after.size(), 2 * kRecord);
+    EXPECT_EQ(NoteRecordAt(after, 0).text(), three[1].text);
+    EXPECT_EQ(NoteRecordAt(after, 1).text(), "kept in step");
+    EXPECT_EQ(notes.noteCount(), 2);
+    EXPECT_EQ(notes.table().entries[1], (NoteDateEntry{three[2].date.year, three[2].date.month, three[2].date.day, 2}));
+
+    // A record moved to another place is found there.
+    Store(kNotesFile, FileOf({three[2], three[1]}));
+    ASSERT_EQ(notes.SaveNote(three[1].date, 3, "moved").outcome, SaveOutcome::Saved);
+    EXPECT_EQ(NoteRecordAt(Stored(), 0).text(), three[2].text);
+    EXPECT_EQ(NoteRecordAt(Stored(), 1).text(), "moved");
+    EXPECT_EQ(Stored().size(), 2 * kRecord);
+}
+
+TEST_F(NotesFileTest, TheCalendarTakesTheSignalOnce) {
+    EXPECT_FALSE(TakeNotesChangedSignal());
+    EXPECT_EQ(Stored("pelmoset"), parameters);
+    ASSERT_EQ(SignalNotesChanged(), IoStatus::Ok);
+    EXPECT_TRUE(TakeNotesChangedSignal());
+    EXPECT_EQ(Stored("pelmoset"), parameters);  // cleared, nothing else touched
+    EXPECT_FALSE(TakeNotesChangedSignal());
+    Files().Remove("pelmoset");
+    EXPECT_FALSE(TakeNotesChangedSignal());
+    EXPECT_FALSE(Files().Exists("pelmoset"));
 }
 
 TEST_F(NotesFileTest, RemovalWithoutANotesFileTouchesNothingButSignals) {
@@ -400,6 +436,7 @@ TEST_F(NotesFileFaultTest, AFailedRemovalLeavesTheNotesFile) {
         failing.FailReads(false);
         failing.FailRenames(false);
         ExpectNothingChanged(before, table);
+        EXPECT_EQ(Stored("pelmoset"), parameters);
     }
 }
 
