@@ -202,17 +202,27 @@ IoStatus RewriteFile(const std::string& path, const std::function<bool(Bytes&)>&
 IoStatus InstallWorkFile(const std::string& dataFile, const std::string& workFile,
                          const std::string& previousFile) {
     FileSystem& fs = Files();
-    if (!fs.Remove(previousFile)) return IoStatus::WriteFailed;
-    if (!fs.Link(dataFile, previousFile)) {
-        // No hard links here (or no data file): keep a copy instead.
-        auto old = fs.ReadAll(dataFile);
-        if (old && ReplaceFile(previousFile, *old) != IoStatus::Ok) return IoStatus::WriteFailed;
+    // The previous generation is a copy of its own, renamed into place only
+    // after the data file: a second name of the data file, left by a crash
+    // before the work file's rename, would change with every in-place write.
+    std::optional<std::string> side;
+    if (auto old = fs.ReadAll(dataFile)) {
+        side = FreeSideName(fs, previousFile);
+        if (fs.WriteNew(*side, *old) != IoStatus::Ok) {
+            fs.Remove(*side);
+            return IoStatus::WriteFailed;
+        }
     }
     if (!fs.Rename(workFile, dataFile)) {
-        // The previous generation may now be a second name of the data file:
-        // drop it, or a later in-place write would change both.
-        fs.Remove(previousFile);
+        if (side) fs.Remove(*side);
         return IoStatus::WriteFailed;
+    }
+    // The data file is in place; a previous generation that cannot follow
+    // stays the one before.
+    if (!side) {
+        fs.Remove(previousFile);
+    } else if (!fs.Rename(*side, previousFile)) {
+        fs.Remove(*side);
     }
     return IoStatus::Ok;
 }

@@ -100,9 +100,9 @@ IoStatus RewriteFile(const std::string& path, const std::function<bool(Bytes&)>&
 // Installs a freshly written and flushed work file as the data file and keeps
 // the old data file as the previous generation:
 //   previous := old data file, data file := work file, work file gone.
-// The data file's name never stands empty in between (the previous
-// generation is made as a second link, or a copy, before the work file is
-// renamed over the data file).
+// The data file's name never stands empty in between, and a crash at any
+// moment leaves the previous generation whole: the old data file is copied
+// beside it first, and that copy renamed into place after the work file.
 IoStatus InstallWorkFile(const std::string& dataFile, const std::string& workFile,
                          const std::string& previousFile);
 

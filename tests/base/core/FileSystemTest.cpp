@@ -108,6 +108,27 @@ TEST_F(FileSystemTest, InstallWorkFileKeepsThePreviousGeneration) {
     EXPECT_FALSE(fs.Exists("work"));
 }
 
+// The previous generation is its own file, and a failed install leaves it
+// as it was: a removal that reports failure changes nothing on disk.
+TEST_F(FileSystemTest, InstallWorkFileCopiesThePreviousGenerationAndAFailureKeepsIt) {
+    ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteNew("prev", B({0})), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteNew("work", B({2})), IoStatus::Ok);
+    {
+        testing::FailingFileSystem failing;
+        ScopedFileSystem use(failing);
+        failing.FailRenames(true);
+        EXPECT_EQ(InstallWorkFile("data", "work", "prev"), IoStatus::WriteFailed);
+    }
+    EXPECT_EQ(fs.ReadAll("data"), B({1}));
+    EXPECT_EQ(fs.ReadAll("prev"), B({0}));
+    EXPECT_FALSE(fs.Exists("prev.new"));
+    ASSERT_EQ(InstallWorkFile("data", "work", "prev"), IoStatus::Ok);
+    ASSERT_EQ(fs.WriteAt("data", 0, B({7})), IoStatus::Ok);
+    EXPECT_EQ(fs.ReadAll("prev"), B({1}));
+    EXPECT_FALSE(fs.Exists("prev.new"));
+}
+
 TEST_F(FileSystemTest, InstallWorkFileWithoutLinksCopiesAndAFailedRenameKeepsTheData) {
     ASSERT_EQ(fs.WriteNew("data", B({1})), IoStatus::Ok);
     ASSERT_EQ(fs.WriteNew("work", B({2})), IoStatus::Ok);
