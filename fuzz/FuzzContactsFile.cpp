@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(reg->entryCount ==
                static_cast<std::int32_t>(std::min<std::size_t>(records, ContactRegister::kSlotCount)));
     for (std::int32_t i = 0; i < reg->entryCount; ++i) {
-        const ContactEntry& e = reg->slots[static_cast<std::size_t>(i)];
+        const ContactEntry& e = reg->entries[static_cast<std::size_t>(i)];
         FUZZ_CHECK(e.recordIndex == i);
         for (int f = 0; f < kContactFieldCount; ++f) {
             const auto field = static_cast<ContactField>(f);

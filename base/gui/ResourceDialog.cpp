@@ -1,5 +1,7 @@
 #include "base/gui/ResourceDialog.h"
 
+#include "base/gui/ResourceLineEdit.h"
+#include "base/gui/ResourceTextEdit.h"
 #include "platform/Fonts.h"
 #include "resources/Resources.h"
 
@@ -9,8 +11,12 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -45,6 +51,30 @@ void FitOneLine(QLabel& label, const QRect& box) {
 
 constexpr int kIconSize = 32;
 constexpr int kEtchedThickness = 2;
+constexpr int kEditMargin = 1;
+
+QWidget* MakeEdit(const ControlResource& c, QWidget* parent) {
+    const EditRules rules{c.limit, (c.style & kStyleDigits) != 0, (c.style & kStyleMultiLine) != 0};
+    const Qt::Alignment alignment = (c.style & kStyleCentred) ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (!(c.style & kStyleMultiLine)) {
+        auto* edit = new ResourceLineEdit(rules, parent);
+        edit->setAlignment(alignment | Qt::AlignVCenter);
+        edit->setText(Text(c.text));
+        return edit;
+    }
+    auto* edit = new ResourceTextEdit(rules, (c.style & kStyleWantReturn) != 0, parent);
+    edit->document()->setDocumentMargin(kEditMargin);
+    edit->setLineWrapMode((c.style & kStyleAutoHScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy((c.style & kStyleAutoVScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    edit->setPlainText(Text(c.text));
+    if (c.style & kStyleCentred) {
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment(Qt::AlignHCenter);
+        edit->document()->setDefaultTextOption(option);
+    }
+    return edit;
+}
 
 }  // namespace
 
@@ -64,8 +94,11 @@ DialogBaseUnits ResourceDialog::MeasureBaseUnits(const QFont& font) {
 }
 
 ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      resourceId_(resource.id) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          (resource.topmost ? Qt::WindowStaysOnTopHint : Qt::WindowFlags())),
+      resourceId_(resource.id),
+      placement_(resource.placement),
+      placedAt_(resource.x, resource.y) {
     setObjectName(QStringLiteral("dialog_%1").arg(resource.id));
     setWindowTitle(Text(resource.caption));
     const QFont font = platform::MakeFont(Text(resource.fontFace), CellHeightForPoints(resource.fontPoints));
@@ -114,11 +147,14 @@ QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
         widget = new QCheckBox(Text(c.text), this);
         break;
     case ControlKind::Text:
-    case ControlKind::CentredText: {
+    case ControlKind::CentredText:
+    case ControlKind::RightText: {
         auto* label = new QLabel(Text(c.text), this);
-        label->setWordWrap(true);
-        label->setAlignment((c.kind == ControlKind::CentredText ? Qt::AlignHCenter : Qt::AlignLeft) |
-                            Qt::AlignTop);
+        label->setWordWrap(c.kind != ControlKind::RightText);
+        const Qt::Alignment across = c.kind == ControlKind::CentredText ? Qt::AlignHCenter
+                                     : c.kind == ControlKind::RightText ? Qt::AlignRight
+                                                                        : Qt::AlignLeft;
+        label->setAlignment(across | Qt::AlignTop);
         FitOneLine(*label, geometry);
         widget = label;
         break;
@@ -140,12 +176,21 @@ QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
     case ControlKind::Bitmap: {
         auto* label = new QLabel(this);
         const bool icon = c.kind == ControlKind::Icon;
+        const bool small = icon && c.width > 0 && c.height > 0;
         const QPixmap picture(icon ? IconPath(c.picture) : BitmapPath(c.picture));
-        label->setPixmap(icon ? picture.scaled(kIconSize, kIconSize) : picture);
+        label->setPixmap(icon && !small ? picture.scaled(kIconSize, kIconSize) : picture);
         label->setObjectName((icon ? QStringLiteral("icon_%1") : QStringLiteral("bitmap_%1")).arg(c.picture));
-        label->setGeometry(QRect(geometry.topLeft(), icon ? QSize(kIconSize, kIconSize) : picture.size()));
+        if (small) {
+            label->setAlignment(Qt::AlignCenter);
+            label->setGeometry(geometry);
+        } else {
+            label->setGeometry(QRect(geometry.topLeft(), icon ? QSize(kIconSize, kIconSize) : picture.size()));
+        }
         return label;
     }
+    case ControlKind::Edit:
+        widget = MakeEdit(c, this);
+        break;
     }
     widget->setGeometry(geometry);
     return widget;
@@ -173,15 +218,65 @@ void ResourceDialog::SetTicked(int id, bool ticked) {
     if (exclusive && !ticked) group->setExclusive(true);
 }
 
+QString ResourceDialog::EditText(int id) const {
+    if (const auto* line = qobject_cast<const QLineEdit*>(Control(id))) return line->text();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(Control(id))) return text->toPlainText();
+    return {};
+}
+
+void ResourceDialog::SetEditText(int id, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(Control(id))) line->setText(text);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(Control(id))) edit->setPlainText(text);
+}
+
+int ResourceDialog::DefaultButtonId() const {
+    int first = 0;
+    for (const auto& [id, widget] : controls_) {
+        const auto* button = qobject_cast<const QPushButton*>(widget);
+        if (!button) continue;
+        if (button->isDefault()) return id;
+        if (id == 1) first = id;
+    }
+    return first;
+}
+
+void ResourceDialog::PressIfUsable(int id) {
+    const QWidget* control = Control(id);
+    if (control && control->isEnabled()) ButtonPressed(id);
+}
+
 void ResourceDialog::ButtonPressed(int id) {
     if (id == 1) accept();
     if (id == 2) reject();
 }
 
+void ResourceDialog::keyPressEvent(QKeyEvent* event) {
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    switch (plain ? event->key() : Qt::Key_unknown) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A push button with the focus is pressed, as the window system did.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled()) {
+            focused->click();
+        } else if (const int id = DefaultButtonId(); id != 0) {
+            PressIfUsable(id);
+        }
+        return;
+    case Qt::Key_Escape:
+        if (Control(2)) PressIfUsable(2);
+        else reject();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
 void ResourceDialog::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (!placed_) {
+        placed_ = true;
+        if (placement_ == DialogPlacement::Explicit) {
+            move(DialogXToPixels(placedAt_.x(), units_), DialogYToPixels(placedAt_.y(), units_));
+        } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
             move(frame.topLeft());

@@ -40,7 +40,7 @@ const ContactRegister& Register() {
         std::mt19937 rng(2000);
         std::uniform_int_distribution<int> digit(0, 9);
         for (int i = 0; i < kContacts; ++i) {
-            ContactTexts& t = r->slots[static_cast<std::size_t>(i)].texts;
+            ContactTexts& t = r->entries[static_cast<std::size_t>(i)].texts;
             t.category = std::string(1, static_cast<char>('0' + digit(rng)));
             t.person = RandomText(rng, 30);
             t.organization = RandomText(rng, 40);
@@ -50,7 +50,7 @@ const ContactRegister& Register() {
             t.ref1 = RandomText(rng, 10);
             t.ref2 = RandomText(rng, 10);
             t.comments = RandomText(rng, 199);
-            r->slots[static_cast<std::size_t>(i)].recordIndex = i;
+            r->entries[static_cast<std::size_t>(i)].recordIndex = i;
         }
         r->entryCount = kContacts;
         return r;
@@ -60,7 +60,7 @@ const ContactRegister& Register() {
 
 std::vector<const ContactTexts*> Lines() {
     std::vector<const ContactTexts*> lines;
-    for (int i = 0; i < kContacts; ++i) lines.push_back(&Register().slots[static_cast<std::size_t>(i)].texts);
+    for (int i = 0; i < kContacts; ++i) lines.push_back(&Register().entries[static_cast<std::size_t>(i)].texts);
     return lines;
 }
 
@@ -115,7 +115,7 @@ void SortByCategory(benchmark::State& state) { SortLines(state, 0); }
 
 void SortBaselineBytes(benchmark::State& state) {
     std::vector<std::string_view> shuffled;
-    for (int slot : ShuffledSlots()) shuffled.push_back(Register().slots[static_cast<std::size_t>(slot)].texts.person);
+    for (int slot : ShuffledSlots()) shuffled.push_back(Register().entries[static_cast<std::size_t>(slot)].texts.person);
     for (auto _ : state) {
         std::vector<std::string_view> persons = shuffled;
         std::sort(persons.begin(), persons.end());

@@ -1,10 +1,12 @@
 #include "contacts/core/ContactTexts.h"
+#include "contacts/core/ContactDetails.h"
 
 #include <limits>
 
 namespace vantory {
 
 ContactTexts contactTransfer;
+ContactTexts contactDetails;
 
 int categoryNumber(const std::string& category) {
     std::size_t i = 0;

@@ -39,7 +39,7 @@ void FillRegister(ContactRegister& reg, const Bytes& file) {
     for (std::int32_t i = 0; i < count; ++i) {
         const std::span<const std::uint8_t, ContactRecord::kSize> record(
             file.data() + kRecordSize * static_cast<std::uint64_t>(i), ContactRecord::kSize);
-        reg.slots[static_cast<std::size_t>(i)] = EntryFromRecord(record, i);
+        reg.entries[static_cast<std::size_t>(i)] = EntryFromRecord(record, i);
     }
     reg.entryCount = count;
 }
@@ -65,7 +65,7 @@ std::optional<UserMessage> AppendRecord(ContactRegister& reg, const ContactTexts
     const std::uint64_t offset = WholeRecords(*file) * kRecordSize;
     const ContactRecord record = BuildRecord(texts);
     if (Files().WriteAt(kContactsFile, offset, record.bytes) != IoStatus::Ok) return CannotAppend();
-    reg.slots[static_cast<std::size_t>(reg.entryCount)] = EntryFromRecord(record.bytes, reg.entryCount);
+    reg.entries[static_cast<std::size_t>(reg.entryCount)] = EntryFromRecord(record.bytes, reg.entryCount);
     return std::nullopt;
 }
 

@@ -18,8 +18,8 @@ public:
         : reg_(reg), compare_(std::move(compare)) {}
 
     int Compare(ContactField field, int slotA, int slotB) const override {
-        return compare_(reg_.slots[static_cast<std::size_t>(slotA)].texts[field],
-                        reg_.slots[static_cast<std::size_t>(slotB)].texts[field]);
+        return compare_(reg_.entries[static_cast<std::size_t>(slotA)].texts[field],
+                        reg_.entries[static_cast<std::size_t>(slotB)].texts[field]);
     }
 
 private:

@@ -1,7 +1,521 @@
 #include "contacts/gui/TContactWindow.h"
 
-namespace vantory {
+#include "base/core/CommandIds.h"
+#include "base/core/OptionsFile.h"
+#include "base/core/SharedState.h"
+#include "base/gui/SharedWindows.h"
+#include "base/gui/WorkingWindowClose.h"
+#include "contacts/core/ContactColumns.h"
+#include "contacts/core/ContactCommands.h"
+#include "contacts/core/ContactDetails.h"
+#include "contacts/core/ContactExport.h"
+#include "contacts/core/ContactRecord.h"
+#include "contacts/core/ContactsFile.h"
+#include "contacts/gui/AContactDlg.h"
+#include "contacts/gui/AContactShow.h"
+#include "contacts/gui/AExportOPTION.h"
+#include "contacts/gui/CategorySymbolDelegate.h"
+#include "contacts/gui/ContactCollation.h"
+#include "contacts/gui/ContactHintStrip.h"
+#include "contacts/gui/ContactListModel.h"
+#include "contacts/gui/ContactText.h"
+#include "platform/FileDialog.h"
+#include "platform/Fonts.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBox.h"
+#include "platform/OwnedDialog.h"
 
-TContactWindow::TContactWindow(QWidget* parent) : PlaceholderWindow(parent) {}
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTreeView>
+
+namespace vantory {
+namespace {
+
+using platform::ClosingGuard;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+constexpr int kContactsHelpContext = 1000;
+constexpr int kListFontHeight = 13;
+
+// The options block this run read last: the widths when the file cannot be
+// read when the window opens (all zero at first, so the defaults).
+OptionsBlock& LastOptionsRead() {
+    static OptionsBlock block;
+    return block;
+}
+
+// The export's save dialog proposes the file chosen last in this run.
+QString& LastExportFile() {
+    static QString path;
+    return path;
+}
+
+ContactTexts& SlotTexts(int slot) { return contactRegister.Slot(slot).texts; }
+
+}  // namespace
+
+TContactWindow::TContactWindow(QWidget* parent, IconLoader icons)
+    : TBaseContact(parent), iconLoader_(std::move(icons)) {}
+
+TContactWindow::~TContactWindow() = default;
+
+QWidget* TContactWindow::DialogOwner() const { return Windows().mainWindow.data(); }
+
+void TContactWindow::SetupWindow() {
+    lines_.Reset();
+    expandedViewOpen_ = false;
+    exportBusy_ = false;
+    State().contactDialogOpen = 0;
+    hintStrip_ = DrawHintStrip();
+
+    ClosingGuard guard(this);
+    if (const auto failure = LoadRegister()) {
+        platform::ShowMessage(this, *failure);
+        if (guard.Closing()) return;
+    }
+    if (!MakeList()) {
+        platform::ShowMessage(this, QStringLiteral("failure 22"), QStringLiteral("Error"), MessageIcon::Information);
+        if (guard.Closing()) return;
+        platform::ShowMessage(this, QStringLiteral("problem 001 contacts"), QStringLiteral("error"));
+        return;
+    }
+    SortLines();
+}
+
+bool TContactWindow::MakeList() {
+    symbols_ = LoadContactSymbols(iconLoader_);
+    if (!symbols_) return false;
+
+    list_ = new QTreeView(this);
+    list_->setObjectName(QStringLiteral("list_%1").arg(kListId));
+    list_->setGeometry(kListArea);
+    list_->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), kListFontHeight));
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setUniformRowHeights(true);
+    list_->setSortingEnabled(false);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setAllColumnsShowFocus(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setIconSize(QSize(16, 16));
+    list_->setItemDelegateForColumn(0, new CategorySymbolDelegate(list_));
+
+    // Blue on white, and the selection as plain to see when the list has no focus.
+    QPalette palette = list_->palette();
+    palette.setColor(QPalette::Text, QColor(0, 0, 255));
+    palette.setColor(QPalette::Base, Qt::white);
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    list_->setPalette(palette);
+
+    model_ = new ContactListModel(contactRegister, lines_, *symbols_, list_);
+    model_->ShowSlots(contactRegister.entryCount);
+    list_->setModel(model_);
+
+    QHeaderView* header = list_->header();
+    header->setMinimumSectionSize(0);
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setSortIndicatorShown(false);
+    header->setSectionsClickable(true);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ApplyColumnWidths(true);
+
+    connect(header, &QHeaderView::sectionClicked, this, &TContactWindow::HeadingClicked);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TContactWindow::CurrentLineChanged);
+    list_->viewport()->installEventFilter(this);
+    list_->show();
+    return true;
+}
+
+void TContactWindow::ApplyColumnWidths(bool fromOptions) {
+    if (fromOptions) {
+        if (const std::optional<OptionsBlock> block = ReadOptionsBlock()) LastOptionsRead() = *block;
+    }
+    const OptionsBlock& block = LastOptionsRead();
+    const bool saved = fromOptions && block.contactWidthsSaved == 1;
+    for (int c = 0; c < kContactFieldCount; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        list_->header()->resizeSection(c, saved ? SaneColumnWidth(block.contactColumnWidths[i])
+                                                : kContactColumns[i].defaultWidth);
+    }
+}
+
+void TContactWindow::PaintScreen(const QRect& area) {
+    FillScreen(area, platform::SystemColourValue(platform::SystemColour::ButtonFace));
+    if (!hintStrip_.IsNull())
+        CopyToScreen(hintStrip_, QRect(0, 0, kHintStripShownWidth, kHintStripShownHeight), QPoint(0, 0));
+}
+
+bool TContactWindow::CanClose() {
+    if (closed_) return true;
+    closed_ = true;
+    // The handlers still on the stack below a dialog learn that they must stop.
+    platform::MarkClosing(this);
+    CloseExpandedView();
+    CloseContactDialog();
+    CloseExportDialog();
+    return ReportWorkingWindowClosed(WorkingWindow::Contacts);
+}
+
+void TContactWindow::ShutDown() {
+    CanClose();
+    DestroyWithFrame(*this);
+}
+
+bool TContactWindow::HandlesCommand(int id) const {
+    switch (id) {
+    case cmd::kShutDownWindow:
+    case cmd::kExpandedView:
+    case cmd::kDeleteContact:
+    case cmd::kAddContact:
+    case cmd::kMoreInformation:
+    case cmd::kExportContacts:
+    case cmd::kSetColumnWidths:
+    case cmd::kResetColumnWidths:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TContactWindow::Command(int id) {
+    if (closed_) return HandlesCommand(id);
+    switch (id) {
+    case cmd::kShutDownWindow: ShutDown(); break;
+    case cmd::kExpandedView: OpenExpandedView(); break;
+    case cmd::kDeleteContact: DeleteContact(); break;
+    case cmd::kAddContact: AddContact(); break;
+    case cmd::kMoreInformation:
+        platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kContactsHelpContext);
+        break;
+    case cmd::kExportContacts: Export(); break;
+    case cmd::kSetColumnWidths: SetColumnWidths(); break;
+    case cmd::kResetColumnWidths: ResetColumnWidths(); break;
+    default: return false;
+    }
+    return true;
+}
+
+// --- The list -------------------------------------------------------------
+
+void TContactWindow::HeadingClicked(int column) {
+    if (!list_ || closed_) return;
+    const ContactCollation texts(contactRegister, lines_.Lines(), static_cast<ContactField>(column));
+    model_->HeadingClicked(column, texts);
+    ShowSelectedLine();
+}
+
+void TContactWindow::SortLines() {
+    if (!list_) return;
+    const ContactCollation texts(contactRegister, lines_.Lines(),
+                                 static_cast<ContactField>(lines_.Ordering().lastSortColumn()));
+    model_->Sort(texts);
+    ShowSelectedLine();
+}
+
+void TContactWindow::ShowSelectedLine() {
+    QItemSelectionModel* selection = list_->selectionModel();
+    const int position = lines_.selectedIndex;
+    if (position < 0 || position >= lines_.Count()) {
+        selection->clearSelection();
+        selection->clearCurrentIndex();
+        return;
+    }
+    const QModelIndex line = model_->index(position, 0);
+    if (selection->currentIndex() != line || !selection->isRowSelected(position))
+        selection->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TContactWindow::CurrentLineChanged(const QModelIndex& current) {
+    if (!current.isValid() || closed_) return;
+    lines_.selectedIndex = current.row();
+    if (expandedViewOpen_) RefreshDetails();
+}
+
+bool TContactWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (list_ && watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            RightClicked(mouse->position().toPoint());
+            return true;
+        }
+    }
+    return TBaseContact::eventFilter(watched, event);
+}
+
+void TContactWindow::RightClicked(QPoint at) {
+    // While a dialog is open the transfer record is its own: no second amend.
+    if (closed_ || State().contactDialogOpen) return;
+    const QModelIndex hit = list_->indexAt(at);
+    if (!hit.isValid() || hit.column() != 0) return;
+    lines_.selectedIndex = hit.row();
+    ShowSelectedLine();
+    const int slot = lines_.SlotAt(hit.row());
+    contactTransfer = SlotTexts(slot);
+
+    ClosingGuard guard(this);
+    AmendContact();
+    if (guard.Closing() || !dialogApplied_) return;
+
+    ContactEntry& entry = contactRegister.Slot(slot);
+    pendingAmend_ = PendingAmend{slot, entry.recordIndex, entry.texts};
+    entry = EntryFromRecord(BuildRecord(contactTransfer).bytes, entry.recordIndex);
+    model_->LineChanged(lines_.PositionOf(slot));
+    WriteContact(entry.recordIndex);
+    if (guard.Closing()) return;
+    pendingAmend_.reset();
+}
+
+// --- Hooks -------------------------------------------------------------------
+
+void TContactWindow::RunContactDialog() {
+    State().contactDialogOpen = kShowing;
+    dialogApplied_ = false;
+    platform::GuardedDialog<AContactDlg> dialog(contactTransfer, nullptr);
+    contactDialog_ = dialog.get();
+    ClosingGuard guard(this);
+    dialog.Run(DialogOwner());
+    State().contactDialogOpen = 0;
+    if (guard.Closing()) return;
+    if (dialog && dialog->Applied()) {
+        contactTransfer = dialog->Result();
+        dialogApplied_ = true;
+    }
+}
+
+void TContactWindow::AmendContact() {
+    if (!list_ || closed_ || State().contactDialogOpen) return;
+    CloseExpandedView();
+    RunContactDialog();
+}
+
+void TContactWindow::AddContact() {
+    if (!list_ || closed_ || State().contactDialogOpen) return;
+    CloseExpandedView();
+    ClosingGuard guard(this);
+    if (const auto full = CheckContactLimit()) {
+        platform::ShowMessage(this, *full);
+        return;
+    }
+    contactTransfer = ContactTexts();
+    RunContactDialog();
+    if (guard.Closing() || !dialogApplied_) return;
+    if (const auto failure = AppendRecord()) {
+        platform::ShowMessage(this, *failure);
+        return;
+    }
+    const int slot = contactRegister.entryCount;
+    model_->Append(slot);
+    ++contactRegister.entryCount;
+    // To the new line itself, however long the list.
+    list_->scrollTo(model_->index(lines_.Count() - 1, 0));
+}
+
+void TContactWindow::DeleteContact() {
+    if (!list_ || closed_) return;
+    CloseExpandedView();
+    CloseContactDialog();
+    ClosingGuard guard(this);
+    const int slot = lines_.SlotAt(lines_.selectedIndex);
+    if (slot == ContactLines::kNoLine) {
+        platform::ShowMessage(this,
+                              QStringLiteral("Please select a line to delete by clicking on the Category symbol on "
+                                             "the left end of the line."),
+                              QStringLiteral("Please select a line"), MessageIcon::Information);
+        return;
+    }
+    const ContactEntry& entry = contactRegister.Slot(slot);
+    const std::int32_t recordIndex = entry.recordIndex;
+    const QString text = QStringLiteral("DELETE: ") + ShownText(entry.texts.category) + u' ' +
+                         ShownText(entry.texts.person) + u' ' + ShownText(entry.texts.organization);
+    const MessageAnswer answer = platform::ShowMessage(this, text, QStringLiteral("Delete this contact record?"),
+                                                       MessageIcon::Question, MessageButtons::YesNo);
+    if (guard.Closing() || answer != MessageAnswer::Yes) return;
+    if (const auto failure = RemoveRecord(recordIndex)) {
+        platform::ShowMessage(this, *failure);
+        return;
+    }
+    lines_.selectedIndex = ContactLines::kNoLine;
+    model_->ShowSlots(contactRegister.entryCount);
+    SortLines();
+}
+
+void TContactWindow::RefreshDetails() {
+    if (!list_ || !expandedViewOpen_) return;
+    const int slot = lines_.SlotAt(lines_.selectedIndex);
+    if (slot == ContactLines::kNoLine) return;
+    contactDetails = SlotTexts(slot);
+    if (expandedView_ && expandedView_->isVisible()) expandedView_->RefreshFields();
+}
+
+void TContactWindow::NextExportEntry() {
+    if (!list_) return;
+    const int slot = lines_.NextExportEntry();
+    if (slot != ContactLines::kNoLine) contactDetails = SlotTexts(slot);
+}
+
+void TContactWindow::WriteContact(std::int32_t recordIndex) {
+    if (!list_ || closed_) return;
+    const auto failure = RewriteRecord(recordIndex);
+    if (!failure) return;
+    ClosingGuard guard(this);
+    platform::ShowMessage(this, *failure);
+    if (guard.Closing()) return;
+    // The list must not show what the file does not hold.
+    if (pendingAmend_ && pendingAmend_->recordIndex == recordIndex) {
+        const int slot = pendingAmend_->slot;
+        SlotTexts(slot) = pendingAmend_->before;
+        pendingAmend_.reset();
+        model_->LineChanged(lines_.PositionOf(slot));
+    }
+}
+
+// --- Expanded view -----------------------------------------------------------
+
+void TContactWindow::OpenExpandedView() {
+    if (!list_ || expandedViewOpen_) return;
+    if (State().contactDialogOpen) {
+        if (contactDialog_) contactDialog_->WarnFinishFirst();
+        return;
+    }
+    expandedViewOpen_ = true;
+    const int slot = lines_.SlotAt(lines_.selectedIndex);
+    contactDetails = slot == ContactLines::kNoLine ? ContactTexts() : SlotTexts(slot);
+    platform::GuardedDialog<AContactShow> view(nullptr);
+    expandedView_ = view.get();
+    ClosingGuard guard(this);
+    view.Run(DialogOwner());
+    if (guard.Closing()) return;
+    expandedViewOpen_ = false;
+}
+
+void TContactWindow::CloseExpandedView() {
+    expandedViewOpen_ = false;
+    if (expandedView_) expandedView_->CloseDialog();
+}
+
+void TContactWindow::CloseContactDialog() {
+    if (contactDialog_ && contactDialog_->isVisible()) {
+        State().contactDialogOpen = 0;
+        contactDialog_->CloseDialog();
+    }
+}
+
+void TContactWindow::CloseExportDialog() {
+    if (exportDialog_) exportDialog_->reject();
+}
+
+// --- Export ------------------------------------------------------------------
+
+void TContactWindow::Export() {
+    if (!list_ || exportBusy_) return;
+    exportBusy_ = true;
+    ClosingGuard guard(this);
+    platform::GuardedDialog<AExportOPTION> dialog(nullptr);
+    exportDialog_ = dialog.get();
+    dialog.Run(DialogOwner());
+    // Closing the window under the dialog abandons the export.
+    if (guard.Closing()) return;
+    exportBusy_ = false;
+    if (!dialog || !dialog->Confirmed()) return;
+    const ExportOptions options = dialog->Options();
+
+    platform::FileRequest request;
+    request.mode = platform::FileRequest::Mode::Save;
+    request.caption = QStringLiteral("Save As");
+    request.nameFilters = {QStringLiteral("Text Files (*.TXT)")};
+    request.defaultSuffix = QStringLiteral("TXT");
+    request.confirmOverwrite = true;
+    if (!LastExportFile().isEmpty()) {
+        request.directory = QFileInfo(LastExportFile()).absolutePath();
+        request.fileName = QFileInfo(LastExportFile()).fileName();
+    }
+    const std::optional<QString> path = platform::AskFileName(this, request);
+    if (guard.Closing() || !path) return;
+    LastExportFile() = *path;
+
+    lines_.selectedIndex = 0;
+    std::vector<ContactTexts> contacts;
+    contacts.reserve(static_cast<std::size_t>(lines_.Count()));
+    for (;;) {
+        NextExportEntry();
+        if (lines_.selectedIndex == ContactLines::kExportDone) break;
+        contacts.push_back(contactDetails);
+    }
+    lines_.selectedIndex = ContactLines::kNoLine;
+    ShowSelectedLine();
+
+    std::vector<const ContactTexts*> inOrder;
+    inOrder.reserve(contacts.size());
+    for (const ContactTexts& texts : contacts) inOrder.push_back(&texts);
+    const Bytes text = BuildExportText(options, inOrder);
+    const std::string filePath = QFile::encodeName(*path).toStdString();
+    if (const auto failure = WriteExportFile(filePath, text)) {
+        platform::ShowMessage(this, *failure);
+        return;
+    }
+    platform::ShowMessage(this, ExportFinishedMessage(QDir::toNativeSeparators(*path).toStdString()));
+}
+
+// --- Column widths -----------------------------------------------------------
+
+void TContactWindow::ShowOptionsProblem() {
+    platform::ShowMessage(this,
+                          QStringLiteral("seems to be a problem with the pelmopto file.  exit the whole program and "
+                                         "then try again.  If still a problem, exit the whole program and delete the "
+                                         "pelmopto file.  The software should then re create it for you, some "
+                                         "settings will revert to standard"),
+                          QStringLiteral("A problem"), MessageIcon::Information);
+}
+
+void TContactWindow::SetColumnWidths() {
+    if (!list_) return;
+    CloseExpandedView();
+    CloseContactDialog();
+    ContactColumnWidths widths{};
+    for (int c = 0; c < kContactFieldCount; ++c)
+        widths[static_cast<std::size_t>(c)] = list_->header()->sectionSize(c);
+    if (SaveContactColumnWidths(widths) != IoStatus::Ok) {
+        ShowOptionsProblem();
+        return;
+    }
+    LastOptionsRead().contactWidthsSaved = 1;
+    LastOptionsRead().contactColumnWidths = widths;
+    platform::ShowMessage(this,
+                          QStringLiteral("Your current column widths are now set and will be used automatically when "
+                                         "you start up the contact window.  You can still change them and set them "
+                                         "as often as you like, or reset them to the standard program defaults."),
+                          QStringLiteral("Column widths are set"), MessageIcon::Information);
+}
+
+void TContactWindow::ResetColumnWidths() {
+    if (!list_) return;
+    CloseExpandedView();
+    CloseContactDialog();
+    ClosingGuard guard(this);
+    const MessageAnswer answer = platform::ShowMessage(
+        this,
+        QStringLiteral("This will reset the column widths to the system defaults.  Also next time you use the "
+                       "contact window it will use these standard defaults.  OK?"),
+        QStringLiteral("Reset column widths to standard defaults"), MessageIcon::Question, MessageButtons::YesNo);
+    if (guard.Closing() || answer != MessageAnswer::Yes) return;
+    ApplyColumnWidths(false);
+    if (ForgetContactColumnWidths() != IoStatus::Ok) {
+        ShowOptionsProblem();
+        return;
+    }
+    LastOptionsRead().contactWidthsSaved = 0;
+}
 
 }  // namespace vantory

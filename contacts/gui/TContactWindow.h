@@ -1,16 +1,120 @@
 #pragma once
 // The contacts window: the client of the "Vantory Software - Contacts" frame.
-// Until its own contents are built it is the shared placeholder: it opens,
-// closes and shuts down as every working window does and shows its caption.
+// A hint strip over a nine-column list of the register's contacts, sorted by
+// heading clicks, with the commands of its bar: add, amend (right click on a
+// line's symbol), delete, the expanded view, the export, set and reset the
+// column widths, help and shut down.
+//
+// The add/amend dialog, the expanded view and the export options belong to
+// the main window, so the list stays usable while they run; the window closes
+// them itself before it changes the register or goes. Every handler that ran
+// a nested loop (a dialog, a box) checks afterwards that the window is not
+// closing before it touches anything of its own.
 
-#include "base/gui/PlaceholderWindow.h"
+#include "base/core/OptionsBlock.h"
 #include "base/gui/TBaseContact.h"
+#include "contacts/core/ContactLines.h"
+#include "contacts/core/ContactTexts.h"
+#include "contacts/gui/ContactSymbols.h"
+#include "platform/Picture.h"
+
+#include <QPointer>
+#include <QRect>
+#include <optional>
+
+class QModelIndex;
+class QTreeView;
 
 namespace vantory {
 
-class TContactWindow final : public PlaceholderWindow<TBaseContact, WorkingWindow::Contacts> {
+class AContactDlg;
+class AContactShow;
+class AExportOPTION;
+class ContactListModel;
+
+class TContactWindow final : public TBaseContact {
+    Q_DISABLE_COPY_MOVE(TContactWindow)
+
 public:
-    explicit TContactWindow(QWidget* parent = nullptr);
+    static constexpr int kListId = 2555;
+    static constexpr QRect kListArea{0, 24, 636, 290};
+
+    explicit TContactWindow(QWidget* parent = nullptr, IconLoader icons = LoadIconResource);
+    ~TContactWindow() override;
+
+    void SetupWindow() override;
+    bool CanClose() override;
+    bool Command(int id) override;
+    bool HandlesCommand(int id) const override;
+
+    void AddContact() override;
+    void DeleteContact() override;
+    void AmendContact() override;
+    void RefreshDetails() override;
+    void NextExportEntry() override;
+    void WriteContact(std::int32_t recordIndex) override;
+    void ShutDown() override;
+
+    // What the window works from, for its tests; the list is null when it
+    // could not be made.
+    QTreeView* List() const { return list_; }
+    const ContactLines& Lines() const { return lines_; }
+    int SelectedIndex() const { return lines_.selectedIndex; }
+    bool ExpandedViewOpen() const { return expandedViewOpen_; }
+    bool ExportBusy() const { return exportBusy_; }
+    const platform::Picture& HintStrip() const { return hintStrip_; }
+
+protected:
+    void PaintScreen(const QRect& area) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool MakeList();
+    void ApplyColumnWidths(bool fromOptions);
+    QWidget* DialogOwner() const;
+
+    void HeadingClicked(int column);
+    void SortLines();
+    void CurrentLineChanged(const QModelIndex& current);
+    // The list's current line follows selectedIndex (none when it is -1).
+    void ShowSelectedLine();
+    void RightClicked(QPoint at);
+    void RunContactDialog();
+
+    void OpenExpandedView();
+    void Export();
+    bool ExportTo(const QString& path);
+    void SetColumnWidths();
+    void ResetColumnWidths();
+    void ShowOptionsProblem();
+
+    void CloseExpandedView();
+    void CloseContactDialog();
+    void CloseExportDialog();
+
+    IconLoader iconLoader_;
+    std::optional<ContactSymbols> symbols_;
+    platform::Picture hintStrip_;
+    ContactLines lines_;
+    QTreeView* list_ = nullptr;
+    ContactListModel* model_ = nullptr;
+
+    bool expandedViewOpen_ = false;
+    bool dialogApplied_ = false;
+    bool exportBusy_ = false;
+    bool closed_ = false;
+
+    // An amend whose rewrite may still fail: the slot and its texts before.
+    struct PendingAmend {
+        int slot;
+        std::int32_t recordIndex;
+        ContactTexts before;
+    };
+    std::optional<PendingAmend> pendingAmend_;
+
+    QPointer<AContactDlg> contactDialog_;
+    QPointer<AContactShow> expandedView_;
+    QPointer<AExportOPTION> exportDialog_;
 };
 
 }  // namespace vantory

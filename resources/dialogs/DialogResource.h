@@ -16,11 +16,13 @@ enum class ControlKind {
     CheckBox,           // automatic
     Text,               // left-aligned, wrapped
     CentredText,
+    RightText,          // right-aligned, one line
     GroupBox,
     EtchedHorizontal,   // a line `width` long
     EtchedVertical,     // a line `height` long
-    Icon,               // icon resource `picture`, shown at its own size
+    Icon,               // icon resource `picture`: 32 x 32, or small (its own size) in a given box
     Bitmap,             // button picture `picture`, shown at its own size
+    Edit,               // an edit field; its kind of text from the edit styles below
 };
 
 enum ControlStyle : unsigned {
@@ -28,6 +30,19 @@ enum ControlStyle : unsigned {
     kStyleDisabled = 1u << 0,
     kStyleHidden = 1u << 1,
     kStyleGroup = 1u << 2,  // starts a new radio group even right after another
+    // Edit fields.
+    kStyleMultiLine = 1u << 3,    // several lines; Tab moves the focus on
+    kStyleWantReturn = 1u << 4,   // Enter makes a new line instead of pressing the default button
+    kStyleAutoHScroll = 1u << 5,  // scrolls sideways as the text grows
+    kStyleAutoVScroll = 1u << 6,  // scrolls down as the lines grow, with a scroll bar
+    kStyleCentred = 1u << 7,
+    kStyleDigits = 1u << 8,       // takes digits only
+};
+
+// How a dialog is placed when first shown.
+enum class DialogPlacement {
+    Centred,   // on the screen
+    Explicit,  // top left of its frame at (x, y) dialog units from the screen's top left
 };
 
 inline constexpr int kNoControlId = -1;
@@ -39,6 +54,9 @@ struct ControlResource {
     int x, y, width, height;
     unsigned style = kStyleNone;
     int picture = 0;  // Icon, Bitmap
+    // Edit: the most bytes the field holds once stored (a line break counts
+    // as its two bytes CR LF); 0 for no limit.
+    int limit = 0;
 };
 
 struct DialogResource {
@@ -48,6 +66,9 @@ struct DialogResource {
     int fontPoints;
     int width, height;  // of the client area
     std::span<const ControlResource> controls;
+    DialogPlacement placement = DialogPlacement::Centred;
+    int x = 0, y = 0;     // with DialogPlacement::Explicit
+    bool topmost = false;  // kept above the other windows
 };
 
 // The dialogs of the program by resource number; null for an unknown one.

@@ -4,11 +4,15 @@
 
 namespace vantory {
 
+extern const DialogResource kDialog501;
 extern const DialogResource kDialog890;
 extern const DialogResource kDialog900;
+extern const DialogResource kDialog910;
+extern const DialogResource kDialog1201;
 
 const DialogResource* FindDialogResource(int id) {
-    static constexpr std::array<const DialogResource*, 2> kAll{&kDialog890, &kDialog900};
+    static constexpr std::array<const DialogResource*, 5> kAll{&kDialog501, &kDialog890, &kDialog900, &kDialog910,
+                                                               &kDialog1201};
     for (const DialogResource* resource : kAll)
         if (resource->id == id) return resource;
     return nullptr;

@@ -19,8 +19,8 @@ protected:
             Contact("1", "Bravo", "1"), Contact("A", "ALFA", "4"), Contact("", "Echo", "4"),
         };
         for (const ContactTexts& t : contacts) {
-            reg->slots[reg->entryCount].recordIndex = reg->entryCount;
-            reg->slots[reg->entryCount++].texts = t;
+            reg->entries[reg->entryCount].recordIndex = reg->entryCount;
+            reg->entries[reg->entryCount++].texts = t;
         }
     }
 
@@ -29,7 +29,7 @@ protected:
         for (int i = reg->entryCount - 1; i >= 0; --i) lines.push_back(i);
         ordering.Sort(lines, texts);
         std::vector<std::string> persons;
-        for (int slot : lines) persons.push_back(reg->slots[slot].texts.person);
+        for (int slot : lines) persons.push_back(reg->entries[slot].texts.person);
         return persons;
     }
 

@@ -68,15 +68,15 @@ TEST_F(ContactsFileTest, LoadsWholeRecordsOnlyAndAtMost2010) {
         EXPECT_FALSE(LoadRegister(*reg));
         ASSERT_EQ(reg->entryCount, c.entries);
         for (int i = 0; i < c.entries; ++i) {
-            EXPECT_EQ(reg->slots[i].recordIndex, i);
-            EXPECT_EQ(reg->slots[i].texts.person, testing::NumberedPerson(i));
+            EXPECT_EQ(reg->entries[i].recordIndex, i);
+            EXPECT_EQ(reg->entries[i].texts.person, testing::NumberedPerson(i));
         }
     }
 }
 
 TEST_F(ContactsFileTest, FailedLoadKeepsTheRegister) {
     reg->entryCount = 1;
-    reg->slots[0].texts.person = "kept";
+    reg->entries[0].texts.person = "kept";
     ExpectFailure(LoadRegister(*reg), kOpenFailed);  // no file
     Store(NumberedFile(2));
     testing::FailingFileSystem failing;
@@ -84,7 +84,7 @@ TEST_F(ContactsFileTest, FailedLoadKeepsTheRegister) {
     ScopedFileSystem installed(failing);
     ExpectFailure(LoadRegister(*reg), kOpenFailed);
     EXPECT_EQ(reg->entryCount, 1);
-    EXPECT_EQ(reg->slots[0].texts.person, "kept");
+    EXPECT_EQ(reg->entries[0].texts.person, "kept");
 }
 
 TEST_F(ContactsFileTest, AppendStartsAtTheWholeRecordBoundary) {
@@ -105,7 +105,7 @@ TEST_F(ContactsFileTest, AppendStartsAtTheWholeRecordBoundary) {
         const ContactTexts added = Contact("3", "New", "555");
         EXPECT_FALSE(AppendRecord(*reg, added));
         EXPECT_EQ(Stored(), Concat(c.kept, RecordsFile({added})));
-        const ContactEntry& slot = reg->slots[reg->entryCount];
+        const ContactEntry& slot = reg->entries[reg->entryCount];
         EXPECT_EQ(slot.recordIndex, reg->entryCount);
         EXPECT_EQ(slot.texts, added);
     }
@@ -124,7 +124,7 @@ TEST_F(ContactsFileTest, FailedAppendAddsNothing) {
     ExpectFailure(AppendRecord(*reg, Contact("1", "Lost")), kAppendFailed);
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(reg->entryCount, 2);
-    EXPECT_NE(reg->slots[2].texts.person, "Lost");
+    EXPECT_NE(reg->entries[2].texts.person, "Lost");
 }
 
 TEST_F(ContactsFileTest, TheLimitIs2000Contacts) {
@@ -201,7 +201,7 @@ TEST_F(ContactsFileTest, RemoveClosesTheGapAndKeepsThePreviousFile) {
         EXPECT_EQ(Stored(kContactsPreviousFile), before);
         EXPECT_FALSE(Files().Exists(kContactsWorkFile));
         ASSERT_EQ(reg->entryCount, c.records - 1);
-        for (int i = 0; i < reg->entryCount; ++i) EXPECT_EQ(reg->slots[i].recordIndex, i);
+        for (int i = 0; i < reg->entryCount; ++i) EXPECT_EQ(reg->entries[i].recordIndex, i);
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(ContactsFileTest, TwoRemovalsKeepTheFileBeforeTheSecond) {
     EXPECT_EQ(Stored(kContactsPreviousFile), afterFirst);
     EXPECT_EQ(Stored(), Slice(NumberedFile(3), 2, 1));
     ASSERT_EQ(reg->entryCount, 1);
-    EXPECT_EQ(reg->slots[0].texts.person, "P2");
+    EXPECT_EQ(reg->entries[0].texts.person, "P2");
 }
 
 TEST_F(ContactsFileTest, FailedRemovalLeavesTheContactsFileAsItWas) {

@@ -1,0 +1,14 @@
+#pragma once
+// The contacts window's own commands (its tool bar's buttons); shut-down and
+// help are the commands every working window shares (base/core/CommandIds.h).
+
+namespace vantory::cmd {
+
+inline constexpr int kDeleteContact = 13;
+inline constexpr int kAddContact = 18;
+inline constexpr int kExpandedView = 20;
+inline constexpr int kSetColumnWidths = 21;
+inline constexpr int kResetColumnWidths = 22;
+inline constexpr int kExportContacts = 33;
+
+}  // namespace vantory::cmd

@@ -1,0 +1,55 @@
+#include "contacts/gui/ContactHintStrip.h"
+
+#include "platform/Fonts.h"
+
+#include <QPainter>
+#include <array>
+
+namespace vantory {
+namespace {
+
+struct Hint {
+    int x, y;
+    const char* text;
+};
+
+// The misspelt "seperator" is the program's own wording.
+constexpr std::array<Hint, 6> kHints{{
+    {15, 0, "Right Click start of"},
+    {15, 11, "line to amend."},
+    {120, 0, "Click column heading to sort,"},
+    {120, 11, "click again to reverse sort."},
+    {270, 0, "Move the seperator between column"},
+    {270, 11, "headings for column width."},
+}};
+
+constexpr std::array<int, 3> kBulletX{3, 110, 260};
+constexpr int kBulletSize = 7;
+constexpr int kHintFontHeight = 11;
+
+// The 7 x 7 round bullet, black on the button face.
+QImage Bullet(QColor face) {
+    QImage bullet(kBulletSize, kBulletSize, QImage::Format_RGB32);
+    bullet.fill(face);
+    QPainter painter(&bullet);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRectF(0.5, 0.5, kBulletSize - 1, kBulletSize - 1));
+    return bullet;
+}
+
+}  // namespace
+
+platform::Picture DrawHintStrip() {
+    platform::Picture strip(kHintStripWidth, kHintStripHeight);
+    const QColor face = platform::SystemColourValue(platform::SystemColour::ButtonFace);
+    strip.Fill(strip.Rect(), face);
+    const platform::Picture bullet(Bullet(face));
+    for (int x : kBulletX) strip.CopyFrom(bullet, QPoint(x, 0));
+    const QFont font = platform::MakeFont(QStringLiteral("small fonts"), kHintFontHeight);
+    for (const Hint& hint : kHints)
+        strip.Text(QPoint(hint.x, hint.y), QString::fromLatin1(hint.text), font, Qt::black);
+    return strip;
+}
+
+}  // namespace vantory
