@@ -171,7 +171,7 @@ const std::vector<WritePath>& WritePaths() {
 
 void MakeStartingFiles() {
     EnsureDataFiles();
-    for (int i = 0; i < 9; ++i) AddContact("Person " + std::to_string(i));
+    for (int i = 0; i < 11; ++i) AddContact("Person " + std::to_string(i));
     RemoveRecord(0, LoadedRegister());
     for (int d = 1; d <= 4; ++d) SaveNote(Date{1998, 12, d}, d, "Note " + std::to_string(d));
     NotesFile notes;
