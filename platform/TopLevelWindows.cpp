@@ -21,7 +21,9 @@ QRect WindowRect(const QWidget* window) { return window ? OuterRect(*window) : Q
 void PlaceWindow(QWidget* window, const QRect& outer, WindowOrder order, Activation activation,
                  Visibility visibility) {
     if (!window) return;
-    SetOuterRect(*window, outer);
+    // The timers raise windows unchanged every second; a move to where the
+    // window already is would only start the frame keeper's polling again.
+    if (OuterRect(*window) != outer) SetOuterRect(*window, outer);
     if (visibility == Visibility::Hide) {
         window->hide();
         return;

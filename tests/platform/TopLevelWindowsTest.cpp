@@ -1,8 +1,10 @@
 #include "platform/FrameGeometry.h"
 #include "platform/TopLevelWindows.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vantory::platform {
 namespace {
@@ -53,6 +55,22 @@ TEST(TopLevelWindows, PlacingByTheReadRectangleKeepsTheWindowWhereItIs) {
     PlaceWindow(&frame, QRect(0, 0, 470, 90), WindowOrder::Keep, Activation::Activate, Visibility::Show);
     EXPECT_EQ(frame.size(), QSize(470, 70));  // a fixed size is changed too
     PlaceWindow(nullptr, QRect(0, 0, 1, 1), WindowOrder::Top, Activation::Activate, Visibility::Show);
+}
+
+// The main window raises the clock unchanged every second: that must not
+// start anything new on the window (once it started a 40-a-second poll).
+TEST(TopLevelWindows, RaisingUnchangedStartsNothingNew) {
+    QWidget frame(nullptr, Qt::FramelessWindowHint);  // as under a server without a window manager
+    PlaceWindow(&frame, QRect(80, 140, 140, 85), WindowOrder::Top, Activation::NoActivate, Visibility::Show);
+    std::vector<QPointer<QObject>> before;
+    for (QObject* o : frame.findChildren<QObject*>()) before.emplace_back(o);
+
+    for (int second = 0; second < 3; ++second)
+        PlaceWindow(&frame, WindowRect(&frame), WindowOrder::Top, Activation::NoActivate, Visibility::Keep);
+
+    EXPECT_EQ(frame.findChildren<QObject*>().size(), static_cast<qsizetype>(before.size()));
+    for (const QPointer<QObject>& o : before) EXPECT_FALSE(o.isNull());
+    EXPECT_EQ(WindowRect(&frame), QRect(80, 140, 140, 85));
 }
 
 TEST(TopLevelWindows, TopmostKeepsVisibility) {
