@@ -18,6 +18,7 @@ set(desktop_out ${CMAKE_BINARY_DIR}/desktop)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/vantory-desktop)
 
 install(TARGETS vantory-desktop RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vantory-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${desktop_src}/${VANTORY_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${desktop_src}/${VANTORY_APP_ID}.metainfo.xml.in ${desktop_out}/${VANTORY_APP_ID}.metainfo.xml @ONLY)

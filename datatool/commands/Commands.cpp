@@ -1,0 +1,317 @@
+#include "datatool/commands/Commands.h"
+
+#include "base/core/CreateIfMissing.h"
+#include "base/core/FileSystem.h"
+#include "base/core/TextCodec.h"
+#include "calendar/core/NoteRecord.h"
+#include "calendar/core/NotesFile.h"
+#include "contacts/core/ContactOrdering.h"
+#include "contacts/core/ContactsFile.h"
+#include "contacts/core/PlainTextComparison.h"
+#include "datatool/commands/ExitStatus.h"
+#include "datatool/core/CheckReportText.h"
+#include "datatool/core/ContactCsv.h"
+#include "datatool/core/ContactImport.h"
+#include "datatool/core/NoteImport.h"
+#include "datatool/core/Utf8.h"
+#include "datatool/core/VCardReader.h"
+#include "datatool/core/VCardWriter.h"
+#include "datatool/ical/NotesCalendar.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <tuple>
+
+namespace vantory::datatool {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 9> kDataFileNames{
+    "pelmosee", "pelmo0.stm", "pelmos.tmp", "pelmotnf", "pelmo.wrk", "pelmo.tmp", "pelmoset", "pelmopto", "pelmopz",
+};
+
+// The data folder as the working directory while a command runs.
+class WorkingDirectory final {
+public:
+    bool Enter(const std::string& dir, std::ostream& err) {
+        if (dir.empty()) return true;
+        std::error_code ec;
+        previous_ = fs::current_path(ec);
+        fs::current_path(dir, ec);
+        if (ec) {
+            err << "vantory-data: cannot use the data folder " << dir << ": " << ec.message() << "\n";
+            previous_.clear();
+            return false;
+        }
+        return true;
+    }
+    ~WorkingDirectory() {
+        std::error_code ec;
+        if (!previous_.empty()) fs::current_path(previous_, ec);
+    }
+
+private:
+    fs::path previous_;
+};
+
+class LockHold final {
+public:
+    explicit LockHold(WriteLock& lock) : lock_(lock) {}
+    LockOutcome Acquire() {
+        outcome_ = lock_.Acquire();
+        return outcome_;
+    }
+    ~LockHold() {
+        if (outcome_ == LockOutcome::Held) lock_.Release();
+    }
+
+private:
+    WriteLock& lock_;
+    LockOutcome outcome_ = LockOutcome::Unavailable;
+};
+
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    const fs::path p = fs::absolute(path, ec);
+    return ec ? path : p.string();
+}
+
+// Whether `output` would name one of the data files of `dataDir`.
+bool IsDataFile(const std::string& output, const std::string& dataDir) {
+    std::error_code ec;
+    const fs::path out = fs::weakly_canonical(output, ec);
+    const fs::path dir = fs::weakly_canonical(dataDir.empty() ? fs::current_path(ec) : fs::path(dataDir), ec);
+    if (ec || out.parent_path() != dir) return false;
+    return std::find(kDataFileNames.begin(), kDataFileNames.end(), out.filename().string()) != kDataFileNames.end();
+}
+
+int WriteResult(const std::string& text, const std::string& output, std::ostream& out, std::ostream& err) {
+    if (output.empty()) {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            err << "vantory-data: the export could not be written to standard output\n";
+            return kExitFileError;
+        }
+        return kExitDone;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    if (ReplaceFile(output, std::span(bytes, text.size())) != IoStatus::Ok) {
+        err << "vantory-data: cannot write " << output << "; nothing was written\n";
+        return kExitFileError;
+    }
+    return kExitDone;
+}
+
+std::optional<std::string> ReadInput(const std::string& path, std::ostream& err) {
+    const std::optional<Bytes> bytes = Files().ReadAll(path);
+    if (!bytes) {
+        err << "vantory-data: cannot read " << path << "\n";
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void List(std::ostream& err, const InputProblems& problems, std::string_view heading) {
+    if (problems.empty()) return;
+    err << heading << "\n";
+    for (const InputProblem& p : problems) err << "  " << Describe(p) << "\n";
+}
+
+// The refusal while the desktop program runs; nullopt when writing may go on.
+std::optional<int> TakeLock(LockHold& hold, const WriteLock& lock, std::ostream& err) {
+    if (hold.Acquire() != LockOutcome::DesktopRuns) return std::nullopt;
+    const std::string holder = lock.Holder();
+    err << "vantory-data: VANTORY SOFTWARE - Desktop is running"
+        << (holder.empty() ? std::string() : " (" + holder + ")")
+        << "; close it before changing its data files. Nothing was written.\n";
+    return kExitDesktopRuns;
+}
+
+std::string Count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+int Check(const CommandLine& line, std::ostream& out) {
+    const CheckReport report = CheckDataFolder();
+    out << (line.json ? CheckReportJson(report) : CheckReportText(report));
+    out.flush();
+    return report.ExitStatus();
+}
+
+int ExportContacts(const CommandLine& line, const std::string& output, std::ostream& out, std::ostream& err) {
+    auto reg = std::make_unique<ContactRegister>();
+    if (const auto failure = LoadRegister(*reg)) {
+        err << "vantory-data: " << failure->text << "\n";
+        return kExitFileError;
+    }
+    std::vector<int> lines(static_cast<std::size_t>(reg->entryCount));
+    for (int i = 0; i < reg->entryCount; ++i) lines[static_cast<std::size_t>(i)] = i;
+    if (!line.fileOrder) {
+        // The order the contacts list opens in; ties keep the file order.
+        const ContactOrdering ordering;
+        const PlainTextComparison texts(*reg, CompareIgnoringAsciiCase);
+        std::stable_sort(lines.begin(), lines.end(),
+                         [&](int a, int b) { return ordering.Compare(a, b, texts) < 0; });
+    }
+    std::vector<ContactTexts> contacts;
+    contacts.reserve(lines.size());
+    for (int slot : lines) contacts.push_back(reg->Slot(slot).texts);
+    const std::string text =
+        line.format == ContactFormat::Csv ? WriteContactsCsv(contacts) : WriteVCards(contacts);
+    return WriteResult(text, output, out, err);
+}
+
+int ImportContacts(const CommandLine& line, const std::string& input, const WriteLock& lockInfo, LockHold& hold,
+                   std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> file = ReadInput(input, err);
+    if (!file) return kExitFileError;
+    if (!line.dryRun)
+        if (const auto refused = TakeLock(hold, lockInfo, err)) return *refused;
+
+    auto reg = std::make_unique<ContactRegister>();
+    const bool exists = Files().Exists(kContactsFile);
+    if (exists)
+        if (const auto failure = LoadRegister(*reg)) {
+            err << "vantory-data: " << failure->text << "\n";
+            return kExitFileError;
+        }
+
+    const bool csv = line.format == ContactFormat::Csv ||
+                     (line.format == ContactFormat::Detect && !LooksLikeVCard(*file));
+    const ReadContacts read = csv ? ReadContactsCsv(*file) : ReadVCards(*file);
+    const ContactImportPlan plan = PlanContactImport(read, reg->entryCount, line.forceCut);
+    List(err, plan.cuts, "Cut to fit:");
+    if (!plan.problems.empty()) {
+        List(err, plan.problems, "Import refused, nothing was written:");
+        return kExitFound;
+    }
+    if (line.dryRun) {
+        out << "Would import " << Count(plan.records.size(), "contact", "contacts") << " (dry run, nothing written).\n";
+        return kExitDone;
+    }
+    // A folder the desktop program has not run in yet: an empty contacts
+    // file, so that its first start does not add the sample contacts.
+    if (!exists && CreateFileIfMissing(kContactsFile, std::span<const std::uint8_t>()) == CreateResult::CouldNotCreate) {
+        err << "vantory-data: cannot create the file pelmosee; nothing was written\n";
+        return kExitFileError;
+    }
+    for (std::size_t i = 0; i < plan.records.size(); ++i) {
+        if (const auto failure = AppendRecord(*reg, plan.records[i])) {
+            err << "vantory-data: " << failure->text << "\n"
+                << Count(i, "contact was", "contacts were") << " imported before the failure, "
+                << plan.records.size() - i << " not.\n";
+            return kExitFileError;
+        }
+        ++reg->entryCount;
+    }
+    out << "Imported " << Count(plan.records.size(), "contact", "contacts") << " into pelmosee.\n";
+    return kExitDone;
+}
+
+int ExportNotes(const std::string& output, std::ostream& out, std::ostream& err) {
+    const std::optional<Bytes> file = Files().ReadAll(kNotesFile);
+    if (!file) {
+        err << "vantory-data: cannot read the file pelmotnf\n";
+        return kExitFileError;
+    }
+    std::vector<PortableNote> notes;
+    std::map<std::tuple<int, int, int>, std::size_t> onDate;
+    int status = kExitDone;
+    for (std::size_t n = 0; n < WholeNoteRecords(file->size()); ++n) {
+        const NoteRecord record = NoteRecordAt(*file, n);
+        const Date date = record.date();
+        if (!IsValidNoteDate(date)) {
+            err << "record " << n << ": date " << IsoDate(date) << " is not a valid date: not exported\n";
+            status = kExitFound;
+            continue;
+        }
+        if (const auto [it, first] = onDate.emplace(std::tuple{date.year, date.month, date.day}, n); !first) {
+            err << "record " << n << ": a second note on " << IsoDate(date) << " (the first is record "
+                << it->second << "); both are exported, the notes window shows the last\n";
+            status = kExitFound;
+        }
+        notes.push_back({static_cast<int>(notes.size()) + 1, date, record.flag(), ToLf(Cp1252ToUtf8(record.text()))});
+    }
+    const int written = WriteResult(WriteNotesCalendar(notes), output, out, err);
+    return written != kExitDone ? written : status;
+}
+
+int ImportNotes(const CommandLine& line, const std::string& input, const WriteLock& lockInfo, LockHold& hold,
+                std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> file = ReadInput(input, err);
+    if (!file) return kExitFileError;
+    if (!line.dryRun)
+        if (const auto refused = TakeLock(hold, lockInfo, err)) return *refused;
+
+    NotesFile notesFile;
+    if (notesFile.LoadNoteDates() == IoStatus::ReadFailed) {
+        err << "vantory-data: cannot read the file pelmotnf\n";
+        return kExitFileError;
+    }
+    const ReadNotes read = ReadNotesCalendar(*file);
+    NoteImportPlan plan = PlanNoteImport(read.notes, notesFile.table(), {line.replace, line.forceCut});
+    plan.problems.insert(plan.problems.begin(), read.problems.begin(), read.problems.end());
+    List(err, plan.cuts, "Cut to fit:");
+    List(err, plan.skipped, "Skipped:");
+    if (!plan.problems.empty()) {
+        List(err, plan.problems, "Import refused, nothing was written:");
+        return kExitFound;
+    }
+    const std::size_t replaced =
+        static_cast<std::size_t>(std::count_if(plan.notes.begin(), plan.notes.end(), [](const NoteToSave& n) { return n.replaces; }));
+    const std::string summary = Count(plan.notes.size(), "note", "notes") + " (" + std::to_string(replaced) +
+                                " replacing a note), " + std::to_string(plan.skipped.size()) + " skipped";
+    if (line.dryRun) {
+        out << "Would import " << summary << " (dry run, nothing written).\n";
+        return plan.skipped.empty() ? kExitDone : kExitFound;
+    }
+    for (std::size_t i = 0; i < plan.notes.size(); ++i) {
+        const PortableNote& note = plan.notes[i].note;
+        const SaveNoteResult saved = notesFile.SaveNote(note.date, note.flag, note.text);
+        if (saved.outcome != SaveOutcome::Saved) {
+            err << "vantory-data: " << (saved.message ? saved.message->text : std::string("the note was not saved"))
+                << "\n"
+                << Count(i, "note was", "notes were") << " imported before the failure, " << plan.notes.size() - i
+                << " not.\n";
+            return kExitFileError;
+        }
+    }
+    out << "Imported " << summary << ".\n";
+    return plan.skipped.empty() ? kExitDone : kExitFound;
+}
+
+}  // namespace
+
+int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err, WriteLock& lock) {
+    if (line.command == Command::Help) {
+        out << HelpText();
+        return kExitDone;
+    }
+    const std::string input = line.input.empty() ? std::string() : Absolute(line.input);
+    const std::string output = line.output.empty() ? std::string() : Absolute(line.output);
+    if (!output.empty() && IsDataFile(output, line.dataDir)) {
+        err << "vantory-data: " << line.output << " is a data file of the folder; choose another output file\n";
+        return kExitUsage;
+    }
+    WorkingDirectory folder;
+    if (!folder.Enter(line.dataDir, err)) return kExitFileError;
+    LockHold hold(lock);
+    switch (line.command) {
+    case Command::Check: return Check(line, out);
+    case Command::ExportContacts: return ExportContacts(line, output, out, err);
+    case Command::ImportContacts: return ImportContacts(line, input, lock, hold, out, err);
+    case Command::ExportNotes: return ExportNotes(output, out, err);
+    case Command::ImportNotes: return ImportNotes(line, input, lock, hold, out, err);
+    case Command::Help: break;
+    }
+    return kExitDone;
+}
+
+}  // namespace vantory::datatool

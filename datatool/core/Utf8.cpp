@@ -1,0 +1,93 @@
+#include "datatool/core/Utf8.h"
+
+#include "base/core/TextCodec.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace vantory::datatool {
+namespace {
+
+std::size_t SequenceLength(std::uint8_t lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 0;
+}
+
+// The code point of a well-formed sequence, or nullopt.
+std::optional<char32_t> Decode(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<std::uint8_t>(text[i]);
+    const std::size_t n = SequenceLength(lead);
+    if (n == 0 || i + n > text.size()) return std::nullopt;
+    if (n == 1) return lead;
+    char32_t cp = lead & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) {
+        const auto b = static_cast<std::uint8_t>(text[i + k]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    return cp;
+}
+
+}  // namespace
+
+std::size_t CharacterLength(std::string_view text, std::size_t i) {
+    return Decode(text, i) ? SequenceLength(static_cast<std::uint8_t>(text[i])) : 1;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); i += CharacterLength(text, i))
+        if (!Decode(text, i)) return false;
+    return true;
+}
+
+std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto cp = Decode(utf8, i);
+        if (!cp) return std::string("a byte that is not UTF-8");
+        const std::size_t n = CharacterLength(utf8, i);
+        if (!Utf8ToCp1252(utf8.substr(i, n))) {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(*cp));
+            return std::string(name);
+        }
+        i += n;
+    }
+    return std::nullopt;
+}
+
+std::string ToCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += "\r\n";
+        } else if (text[i] == '\n') {
+            out += "\r\n";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string ToLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += '\n';
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace vantory::datatool

@@ -1,0 +1,349 @@
+#include "datatool/core/VCardReader.h"
+
+#include "base/core/TextCodec.h"
+#include "datatool/core/Utf8.h"
+#include "datatool/core/VCardWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace vantory::datatool {
+namespace {
+
+struct PhysicalLine {
+    int number = 0;
+    std::string_view text;
+};
+
+struct ContentLine {
+    int number = 0;
+    std::string name;  // upper case, without group
+    std::vector<std::pair<std::string, std::string>> params;  // upper-case keys
+    std::string value;                                        // as written
+};
+
+std::string Upper(std::string_view s) {
+    std::string u(s);
+    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+}
+
+std::vector<PhysicalLine> SplitLines(std::string_view file) {
+    std::vector<PhysicalLine> lines;
+    int number = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= file.size(); ++i) {
+        if (i < file.size() && file[i] != '\r' && file[i] != '\n') continue;
+        lines.push_back({number++, file.substr(start, i - start)});
+        if (i + 1 < file.size() && file[i] == '\r' && file[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    return lines;
+}
+
+bool IsQuotedPrintable(std::string_view logical) {
+    const auto colon = logical.find(':');
+    return Upper(logical.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
+}
+
+// Unfolds continuation lines (leading blank or tab) and the soft line breaks
+// of quoted-printable values (a trailing '=').
+std::vector<std::pair<int, std::string>> LogicalLines(std::string_view file) {
+    std::vector<std::pair<int, std::string>> logical;
+    bool softBreak = false;
+    for (const PhysicalLine& line : SplitLines(file)) {
+        const bool folded = !line.text.empty() && (line.text[0] == ' ' || line.text[0] == '\t');
+        if (!logical.empty() && softBreak) {
+            logical.back().second += line.text;
+        } else if (!logical.empty() && folded) {
+            logical.back().second += line.text.substr(1);
+        } else {
+            logical.emplace_back(line.number, std::string(line.text));
+        }
+        std::string& text = logical.back().second;
+        softBreak = !text.empty() && text.back() == '=' && IsQuotedPrintable(text);
+        if (softBreak) text.pop_back();
+    }
+    return logical;
+}
+
+// Splits at `separator` outside double quotes.
+std::vector<std::string_view> SplitOutsideQuotes(std::string_view s, char separator) {
+    std::vector<std::string_view> parts;
+    bool quoted = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '"') quoted = !quoted;
+        if (s[i] == separator && !quoted) {
+            parts.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(s.substr(start));
+    return parts;
+}
+
+std::optional<ContentLine> ParseContentLine(int number, std::string_view text) {
+    bool quoted = false;
+    std::size_t colon = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size() && colon == std::string_view::npos; ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (text[i] == ':' && !quoted) colon = i;
+    }
+    if (colon == std::string_view::npos) return std::nullopt;
+    ContentLine line;
+    line.number = number;
+    line.value = std::string(text.substr(colon + 1));
+    const auto parts = SplitOutsideQuotes(text.substr(0, colon), ';');
+    std::string_view name = parts[0];
+    if (const auto dot = name.find('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
+    line.name = Upper(name);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string_view p = parts[i];
+        const auto eq = p.find('=');
+        std::string key = eq == std::string_view::npos ? std::string() : Upper(p.substr(0, eq));
+        std::string value(eq == std::string_view::npos ? p : p.substr(eq + 1));
+        value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
+        if (key.empty()) {
+            // vCard 2.1 lets a parameter stand without its name.
+            const std::string v = Upper(value);
+            key = v == "QUOTED-PRINTABLE" || v == "BASE64" || v == "8BIT" || v == "7BIT" ? "ENCODING"
+                                                                                        : "TYPE";
+        }
+        line.params.emplace_back(std::move(key), std::move(value));
+    }
+    return line;
+}
+
+std::string Param(const ContentLine& line, std::string_view key) {
+    for (const auto& [k, v] : line.params)
+        if (k == key) return Upper(v);
+    return {};
+}
+
+bool IsPreferred(const ContentLine& line) {
+    for (const auto& [k, v] : line.params) {
+        if (k == "PREF") return true;
+        if (k == "TYPE")
+            for (std::string_view t : SplitOutsideQuotes(Upper(v), ','))
+                if (t == "PREF") return true;
+    }
+    return false;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string DecodeQuotedPrintable(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '=' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 && HexDigit(s[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// The value's bytes as UTF-8, or a problem text.
+std::optional<std::string> DecodedValue(const ContentLine& line, std::string& problem) {
+    const std::string encoding = Param(line, "ENCODING");
+    if (encoding == "B" || encoding == "BASE64") return std::nullopt;  // pictures, keys: not ours
+    std::string bytes = encoding == "QUOTED-PRINTABLE" ? DecodeQuotedPrintable(line.value) : line.value;
+    const std::string charset = Param(line, "CHARSET");
+    if (charset == "ISO-8859-1" || charset == "WINDOWS-1252" || charset == "CP1252" ||
+        charset == "LATIN1")
+        return Cp1252ToUtf8(bytes);
+    if (!charset.empty() && charset != "UTF-8" && charset != "US-ASCII") {
+        problem = "character set " + charset + " is not supported (UTF-8, ISO-8859-1, Windows-1252)";
+        return std::nullopt;
+    }
+    if (IsValidUtf8(bytes)) return bytes;
+    if (charset.empty()) return Cp1252ToUtf8(bytes);  // an old file in the Windows code page
+    problem = "the value is not valid UTF-8";
+    return std::nullopt;
+}
+
+// Undoes the escapes and splits at unescaped `separator` (none when 0).
+std::vector<std::string> Unescape(std::string_view value, char separator) {
+    std::vector<std::string> parts(1);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '\\' && i + 1 < value.size()) {
+            const char next = value[++i];
+            parts.back() += next == 'n' || next == 'N' ? '\n' : next;
+        } else if (separator != 0 && c == separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    return parts;
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view glue) {
+    std::string out;
+    for (const std::string& p : parts) {
+        if (p.empty()) continue;
+        if (!out.empty()) out += glue;
+        out += p;
+    }
+    return out;
+}
+
+// One card's properties, gathered until END:VCARD.
+class CardBuilder {
+public:
+    CardBuilder(int number, int line) {
+        contact_.number = number;
+        contact_.line = line;
+    }
+
+    void Take(const ContentLine& line, const std::string& value) {
+        const std::string& n = line.name;
+        if (n == "FN") {
+            if (!fn_) fn_ = Unescape(value, 0)[0];
+        } else if (n == "N") {
+            if (!nameFromN_) {
+                const auto parts = Unescape(value, ';');
+                const std::string family = parts.size() > 0 ? parts[0] : std::string();
+                const std::string given = parts.size() > 1 ? parts[1] : std::string();
+                nameFromN_ = family.empty() || given.empty() ? family + given : family + ", " + given;
+            }
+        } else if (n == "ORG") {
+            Set(ContactField::Organization, Joined(Unescape(value, ';'), ", "));
+        } else if (n == "ADR") {
+            const auto parts = Unescape(value, ';');
+            // Our own cards keep the whole address in the street component;
+            // other writers' components become lines of their own.
+            bool streetOnly = parts.size() > 2;
+            for (std::size_t k = 0; k < parts.size(); ++k)
+                if (k != 2 && !parts[k].empty()) streetOnly = false;
+            Prefer(ContactField::Address, streetOnly ? parts[2] : Joined(parts, "\n"), line,
+                   adrPreferred_);
+        } else if (n == "TEL") {
+            std::string tel = Unescape(value, 0)[0];
+            if (Upper(tel.substr(0, 4)) == "TEL:") tel.erase(0, 4);
+            Prefer(ContactField::Phone, tel, line, telPreferred_);
+        } else if (n == "EMAIL") {
+            Prefer(ContactField::Email, Unescape(value, 0)[0], line, emailPreferred_);
+        } else if (n == "CATEGORIES") {
+            Set(ContactField::Category, Joined(Unescape(value, ','), ","));
+        } else if (n == "NOTE") {
+            std::string& comments = contact_[ContactField::Comments];
+            const std::string note = Unescape(value, 0)[0];
+            if (!note.empty()) comments += (comments.empty() ? "" : "\n") + note;
+        } else if (n == kRef1Property) {
+            Set(ContactField::Ref1, Unescape(value, 0)[0]);
+        } else if (n == kRef2Property) {
+            Set(ContactField::Ref2, Unescape(value, 0)[0]);
+        }
+    }
+
+    int line() const { return contact_.line; }
+
+    PortableContact Finish() {
+        contact_[ContactField::Person] = fn_ && !fn_->empty() ? *fn_ : nameFromN_.value_or("");
+        return std::move(contact_);
+    }
+
+private:
+    void Set(ContactField f, std::string text) {
+        if (!seen_[static_cast<std::size_t>(f)]) contact_[f] = std::move(text);
+        seen_[static_cast<std::size_t>(f)] = true;
+    }
+
+    // The first of several, unless a later one is marked as preferred.
+    void Prefer(ContactField f, std::string text, const ContentLine& line, bool& havePreferred) {
+        const bool preferred = IsPreferred(line);
+        if (seen_[static_cast<std::size_t>(f)] && (havePreferred || !preferred)) return;
+        contact_[f] = std::move(text);
+        seen_[static_cast<std::size_t>(f)] = true;
+        havePreferred = preferred;
+    }
+
+    PortableContact contact_;
+    std::optional<std::string> fn_;
+    std::optional<std::string> nameFromN_;
+    std::array<bool, kContactFieldCount> seen_{};
+    bool adrPreferred_ = false;
+    bool telPreferred_ = false;
+    bool emailPreferred_ = false;
+};
+
+std::string CardPlace(int card, int line) {
+    return "card " + std::to_string(card) + " (line " + std::to_string(line) + ")";
+}
+
+}  // namespace
+
+bool LooksLikeVCard(std::string_view file) {
+    if (file.substr(0, 3) == "\xEF\xBB\xBF") file.remove_prefix(3);
+    while (!file.empty() && std::isspace(static_cast<unsigned char>(file.front()))) file.remove_prefix(1);
+    return Upper(file.substr(0, 11)) == "BEGIN:VCARD";
+}
+
+ReadContacts ReadVCards(std::string_view file) {
+    if (file.substr(0, 3) == "\xEF\xBB\xBF") file.remove_prefix(3);
+    ReadContacts result;
+    std::optional<CardBuilder> card;
+    int nested = 0;  // cards inside a card (AGENT) are not contacts of their own
+    int cardCount = 0;
+    for (const auto& [number, text] : LogicalLines(file)) {
+        if (text.find_first_not_of(" \t") == std::string::npos) continue;
+        const auto line = ParseContentLine(number, text);
+        const std::string place = card ? CardPlace(cardCount, number) : "line " + std::to_string(number);
+        if (!line) {
+            result.problems.push_back({place, {}, "not a vCard line (no ':')"});
+            continue;
+        }
+        const std::string value = Upper(line->value);
+        if (line->name == "BEGIN" && value == "VCARD") {
+            if (card) {
+                ++nested;
+            } else {
+                card.emplace(++cardCount, number);
+            }
+            continue;
+        }
+        if (line->name == "END" && value == "VCARD") {
+            if (nested > 0) {
+                --nested;
+            } else if (card) {
+                result.contacts.push_back(card->Finish());
+                card.reset();
+            } else {
+                result.problems.push_back({place, {}, "END:VCARD without BEGIN:VCARD"});
+            }
+            continue;
+        }
+        if (!card || nested > 0) continue;
+        if (line->name == "VERSION") {
+            if (value != "2.1" && value != "3.0" && value != "4.0")
+                result.problems.push_back({place, "VERSION", "version " + line->value + " is not 2.1, 3.0 or 4.0"});
+            continue;
+        }
+        std::string problem;
+        const auto decoded = DecodedValue(*line, problem);
+        if (!problem.empty()) result.problems.push_back({place, line->name, problem});
+        if (decoded) card->Take(*line, *decoded);
+    }
+    if (card)
+        result.problems.push_back(
+            {CardPlace(cardCount, card->line()), {}, "the card has no END:VCARD"});
+    if (cardCount == 0 && result.problems.empty())
+        result.problems.push_back({{}, {}, "no BEGIN:VCARD: the file holds no contacts"});
+    return result;
+}
+
+}  // namespace vantory::datatool

@@ -1,0 +1,90 @@
+#include "datatool/core/VCardWriter.h"
+
+#include "base/core/TextCodec.h"
+#include "datatool/core/Utf8.h"
+
+#include <string_view>
+
+namespace vantory::datatool {
+namespace {
+
+// Text values escape backslash, comma and line breaks; the components of
+// N, ORG and ADR also their separator, the semicolon.
+void AppendEscaped(std::string& out, std::string_view utf8, bool component) {
+    for (char c : ToLf(utf8)) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case ',': out += "\\,"; break;
+        case '\n': out += "\\n"; break;
+        case ';':
+            out += component ? "\\;" : ";";
+            break;
+        default: out += c;
+        }
+    }
+}
+
+void AppendProperty(std::string& out, std::string_view name, const std::string& cp1252,
+                    bool component = false) {
+    if (cp1252.empty()) return;
+    out += name;
+    out += ':';
+    AppendEscaped(out, Cp1252ToUtf8(cp1252), component);
+    out += "\r\n";
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// "Family, Given" as written in the samples; otherwise the last word is
+// taken as the family name.
+void AppendName(std::string& out, const std::string& person) {
+    const std::string utf8 = Cp1252ToUtf8(ToLf(person));
+    std::string_view family = Trimmed(utf8), given;
+    if (const auto comma = family.find(','); comma != std::string_view::npos) {
+        given = Trimmed(family.substr(comma + 1));
+        family = Trimmed(family.substr(0, comma));
+    } else if (const auto blank = family.rfind(' '); blank != std::string_view::npos) {
+        given = Trimmed(family.substr(0, blank));
+        family = Trimmed(family.substr(blank + 1));
+    }
+    out += "N:";
+    AppendEscaped(out, family, true);
+    out += ';';
+    AppendEscaped(out, given, true);
+    out += ";;;\r\n";
+}
+
+}  // namespace
+
+std::string WriteVCards(std::span<const ContactTexts> contacts) {
+    std::string out;
+    out.reserve(contacts.size() * 700);
+    for (const ContactTexts& c : contacts) {
+        out += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
+        // FN is required; a contact without a person still gets an empty one.
+        out += "FN:";
+        AppendEscaped(out, Cp1252ToUtf8(c.person), false);
+        out += "\r\n";
+        if (!c.person.empty()) AppendName(out, c.person);
+        AppendProperty(out, "ORG", c.organization, true);
+        if (!c.address.empty()) {
+            out += "ADR:;;";
+            AppendEscaped(out, Cp1252ToUtf8(c.address), true);
+            out += ";;;;\r\n";
+        }
+        AppendProperty(out, "TEL", c.phone);
+        AppendProperty(out, "EMAIL", c.email);
+        AppendProperty(out, "CATEGORIES", c.category);
+        AppendProperty(out, "NOTE", c.comments);
+        AppendProperty(out, kRef1Property, c.ref1);
+        AppendProperty(out, kRef2Property, c.ref2);
+        out += "END:VCARD\r\n";
+    }
+    return out;
+}
+
+}  // namespace vantory::datatool
