@@ -26,7 +26,7 @@ QString SubstituteFace(const QString& faceName) {
     return faceName;
 }
 
-QFont MakeFont(const QString& faceName, int cellHeight, int weight) {
+QFont MakeFont(const QString& faceName, int cellHeight, int weight, int characterWidth) {
     QFont font(SubstituteFace(faceName));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
@@ -37,6 +37,10 @@ QFont MakeFont(const QString& faceName, int cellHeight, int weight) {
     while (size > 1 && QFontMetrics(font).height() > wanted) {
         --size;
         font.setPixelSize(size);
+    }
+    if (characterWidth > 0) {
+        const int natural = std::max(1, QFontMetrics(font).averageCharWidth());
+        font.setStretch(std::clamp((100 * characterWidth + natural / 2) / natural, 1, 4000));
     }
     return font;
 }

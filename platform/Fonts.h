@@ -17,7 +17,8 @@ QString SubstituteFace(const QString& faceName);
 
 // A font whose cell height is at most `cellHeight` pixels (as close as the
 // face allows), weight on the 100..900 scale, without antialiasing so that
-// colours stay exact.
-QFont MakeFont(const QString& faceName, int cellHeight, int weight = kNormalWeight);
+// colours stay exact. A characterWidth above 0 stretches or narrows the face
+// so that its average character is that many pixels wide.
+QFont MakeFont(const QString& faceName, int cellHeight, int weight = kNormalWeight, int characterWidth = 0);
 
 }  // namespace vantory::platform

@@ -1,7 +1,269 @@
 #include "world/gui/TWorldWin.h"
 
-namespace vantory {
+#include "base/core/CommandIds.h"
+#include "base/core/ParameterFile.h"
+#include "base/gui/WorkingWindowClose.h"
+#include "platform/FastTimer.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBox.h"
+#include "platform/OwnedDialog.h"
+#include "platform/Pointer.h"
+#include "platform/WindowTimers.h"
+#include "world/core/WorldCommands.h"
 
-TWorldWin::TWorldWin(QWidget* parent) : PlaceholderWindow(parent) {}
+#include <QEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+namespace vantory {
+namespace {
+
+using namespace world_cmd;
+
+constexpr int kMarginLeftRight = 25;
+constexpr int kMarginBottom = 50;
+// homeX = px - left - 35 and homeY = py - top - 10 centre the marker on the pointer.
+constexpr int kPickDx = 35;
+constexpr int kPickDy = 10;
+
+const char kNoFastTimer[] =
+    "multi media failure - unable to create a fast precision timer. It is possible this machine may not be fast "
+    "enough to run this window... Everything will work except for the plane flying.";
+
+QColor Aqua() { return QColor(kWorldAqua.red, kWorldAqua.green, kWorldAqua.blue); }
+
+}  // namespace
+
+TWorldWin::TWorldWin(QWidget* parent, std::uint32_t planeSeed)
+    : TBaseWorld(parent),
+      plane_(planeSeed),
+      fastTimer_(new platform::FastTimer(this, [this] { FastTick(); })),
+      timers_(new platform::WindowTimers(this, [this](int id) {
+          if (id == kBoatTimer) SailBoat();
+      })) {}
+
+TWorldWin::~TWorldWin() {
+    EndHomePick();
+    fastTimer_->Stop();
+    timers_->StopAll();
+}
+
+void TWorldWin::SetupWindow() {
+    composed_ = platform::Picture(kComposedSize.width(), kComposedSize.height());
+    scratch_ = platform::Picture(kScratchSize.width(), kScratchSize.height());
+    pictures_ = WorldPictures::Load();
+    fonts_ = WorldFonts::Make();
+    savedConfinement_ = platform::PointerConfinement();
+    citiesShown_ = 0;
+    gridShown_ = 0;
+    homePick_ = 0;
+    paintCount_ = 0;
+    State().worldOpen = kOpen;
+    home_ = HomeLocation {};
+}
+
+bool TWorldWin::HandlesCommand(int id) const {
+    switch (id) {
+    case kStartPlane: case kStopPlane: case kShowCities: case kHideCities: case kShowGrid: case kHideGrid:
+    case kStartBoat: case kStopBoat: case kSetHome: case cmd::kMoreInformation: case cmd::kShutDownWindow:
+        return true;
+    default: return false;
+    }
+}
+
+bool TWorldWin::Command(int id) {
+    switch (id) {
+    case kStartPlane: StartPlane(); break;
+    case kStopPlane: StopPlane(); break;
+    case kShowCities: ShowCities(); break;
+    case kHideCities: citiesShown_ = 0; RedrawAll(); break;
+    case kShowGrid: ShowGrid(); break;
+    case kHideGrid: gridShown_ = 0; RedrawAll(); break;
+    case kStartBoat: StartBoat(); break;
+    case kStopBoat: boat_.Stop(); break;
+    case kSetHome: BeginHomePick(); break;
+    case cmd::kMoreInformation:
+        platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kHelpContext);
+        break;
+    case cmd::kShutDownWindow: ShutDown(); break;
+    default: return false;
+    }
+    return true;
+}
+
+void TWorldWin::RedrawAll() {
+    if (composed_.IsNull()) return;
+    // A file too short for a whole block is not read at all.
+    if (const std::optional<ParameterBlock> block = ReadParameters()) {
+        parameters_ = *block;
+        home_ = BringIntoPickRange({block->homeX, block->homeY});
+    }
+    const WorldTimeView time = ComputeWorldTime(home_.x, Now());
+    ComposeWorld(composed_, scratch_, time, home_, pictures_, fonts_);
+    if (gridShown_ == kGridShown) ShowGrid();
+    if (citiesShown_ == kCitiesShown) DrawCityNamesNow();
+    if (boat_.State().sailing) SailBoat();
+    if (plane_.State().flying) StepPlane();
+    CopyComposedToScreen();
+}
+
+void TWorldWin::PaintScreen(const QRect& area) {
+    ++paintCount_;
+    if (composed_.IsNull()) {
+        FillScreen(area, platform::SystemColourValue(platform::SystemColour::ButtonFace));
+        return;
+    }
+    if (paintCount_ == 1) {
+        RedrawAll();
+        return;
+    }
+    CopyComposedToScreen();
+    if (plane_.State().flying) StepPlane();
+    if (citiesShown_ == kCitiesShown) DrawCityNamesNow();
+}
+
+// The 620 x 345 picture; rows and columns of a larger client get the button
+// face. A pending home pick keeps its prompt.
+void TWorldWin::CopyComposedToScreen() {
+    CopyToScreen(composed_, QRect(QPoint(0, 0), QSize(kViewWidth, kViewHeight)), QPoint(0, 0));
+    const QColor face = platform::SystemColourValue(platform::SystemColour::ButtonFace);
+    if (width() > kViewWidth) FillScreen(QRect(kViewWidth, 0, width() - kViewWidth, height()), face);
+    if (height() > kViewHeight) FillScreen(QRect(0, kViewHeight, width(), height() - kViewHeight), face);
+    if (PickingHome()) TextOnScreen(kHomePromptAt, QString::fromLatin1(kHomePrompt), fonts_.prompt, Aqua());
+}
+
+void TWorldWin::ShowCities() {
+    citiesShown_ = kCitiesShown;
+    if (!composed_.IsNull()) DrawCityNamesNow();
+}
+
+void TWorldWin::DrawCityNamesNow() {
+    DrawCityNames(composed_, fonts_, [this](const QRect& box) { CopyToScreen(composed_, box, box.topLeft()); });
+}
+
+void TWorldWin::ShowGrid() {
+    gridShown_ = kGridShown;
+    if (composed_.IsNull()) return;
+    const QRect drawn = DrawZoneGrid(composed_, fonts_);
+    CopyToScreen(composed_, drawn, drawn.topLeft());
+}
+
+void TWorldWin::DrawCell(const CellDraw& cell) {
+    if (scratch_.IsNull()) return;
+    const QRect area = ComposeCell(composed_, cell, pictures_, scratch_);
+    CopyToScreen(scratch_, area, QPoint(cell.viewX, cell.viewY));
+}
+
+void TWorldWin::FastTick() { StepPlane(); }
+
+void TWorldWin::StepPlane() {
+    if (const std::optional<CellDraw> cell = plane_.Step()) DrawCell(*cell);
+}
+
+void TWorldWin::StartPlane() {
+    if (!fastTimer_->IsActive() && !fastTimer_->Start(platform::FastTimer::kDefaultPeriodMs)) {
+        platform::ClosingGuard guard(this);
+        platform::ShowMessage(this, QString::fromLatin1(kNoFastTimer), QStringLiteral(" SORRY "),
+                              platform::MessageIcon::Information);
+        if (guard.Closing()) return;
+    }
+    // Without the fast timer the plane moves one step per paint or redraw.
+    plane_.Start();
+}
+
+void TWorldWin::StopPlane() {
+    fastTimer_->Stop();
+    if (const std::optional<CellDraw> cell = plane_.Stop()) DrawCell(*cell);
+}
+
+void TWorldWin::StartBoat() {
+    // A boat whose stop is still pending is wiped before it sets out again.
+    const BoatState& b = boat_.State();
+    if (b.sailing && b.heading == VehicleHeading::StopRequested)
+        DrawCell({b.x + kMapLeft, b.y, kBoatCell, std::nullopt});
+    if (boat_.Start()) timers_->Start(kBoatTimer, kBoatPeriodMs);
+}
+
+void TWorldWin::SailBoat() {
+    const BoatStep step = boat_.Step();
+    if (step.draw) DrawCell(*step.draw);
+    if (step.killTimer) timers_->Stop(kBoatTimer);
+}
+
+QRect TWorldWin::PickArea() const {
+    const QRect view(mapToGlobal(QPoint(0, 0)), QSize(std::min(width(), kViewWidth), std::min(height(), kViewHeight)));
+    return view.adjusted(kMarginLeftRight, 0, -kMarginLeftRight, -kMarginBottom);
+}
+
+void TWorldWin::BeginHomePick() {
+    if (composed_.IsNull()) return;
+    TextOnScreen(kHomePromptAt, QString::fromLatin1(kHomePrompt), fonts_.prompt, Aqua());
+    platform::ConfinePointer(PickArea());
+    homePick_ = kOpen;
+    platform::CaptureMouse(*this);
+    platform::SetPointerShape(*this, platform::PointerShape::CrossHair);
+}
+
+void TWorldWin::EndHomePick() {
+    if (homePick_ != kOpen) return;
+    homePick_ = 0;
+    if (platform::MouseCaptureWindow() == this) platform::ReleaseMouse();
+    platform::ConfinePointer(savedConfinement_);
+    platform::SetPointerShape(*this, platform::PointerShape::Arrow);
+}
+
+void TWorldWin::FinishHomePick(QPoint screenPoint) {
+    // The release point is held to the map too, whatever the pointer did.
+    const QRect area = PickArea();
+    const QPoint at(std::clamp(screenPoint.x(), area.left(), area.right()),
+                    std::clamp(screenPoint.y(), area.top(), area.bottom()));
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    EndHomePick();
+    home_ = {at.x() - origin.x() - kPickDx, at.y() - origin.y() - kPickDy};
+    const SetHomeResult stored = WriteHome(parameters_, home_.x, home_.y);
+    if (stored.notice) {
+        platform::ClosingGuard guard(this);
+        platform::ShowMessage(this, *stored.notice);
+        if (guard.Closing()) return;
+    }
+    RedrawAll();
+}
+
+void TWorldWin::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && homePick_ == kOpen) FinishHomePick(event->globalPosition().toPoint());
+}
+
+// A pick whose window loses the pointer (deactivated, hidden) ends as if cancelled.
+void TWorldWin::changeEvent(QEvent* event) {
+    TBaseWorld::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) EndHomePick();
+}
+
+void TWorldWin::hideEvent(QHideEvent* event) {
+    EndHomePick();
+    TBaseWorld::hideEvent(event);
+}
+
+void TWorldWin::ReleasePictures() {
+    composed_ = platform::Picture();
+    scratch_ = platform::Picture();
+    pictures_ = WorldPictures();
+}
+
+bool TWorldWin::CanClose() {
+    if (closed_) return true;
+    closed_ = true;
+    EndHomePick();
+    fastTimer_->Stop();
+    plane_.Halt();
+    if (boat_.Halt()) timers_->Stop(kBoatTimer);
+    ReleasePictures();
+    return ReportWorkingWindowClosed(WorkingWindow::WorldView);
+}
+
+void TWorldWin::ShutDown() {
+    CanClose();
+    DestroyWithFrame(*this);
+}
 
 }  // namespace vantory

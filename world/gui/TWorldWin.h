@@ -1,16 +1,99 @@
 #pragma once
-// The World Time View: the client of its frame.
-// Until its own contents are built it is the shared placeholder: it opens,
-// closes and shuts down as every working window does and shows its caption.
+// The World Time View: the client of its frame. A full redraw (RedrawAll: the
+// main window's 30-second timer, the first paint, the commands that hide
+// something) reads the home location and the clock and composes the map
+// picture without the moving sprites; the plane and the boat are then drawn
+// straight onto the screen over it, so wiping one is a copy of the composed
+// picture. The home pick captures the mouse and confines the pointer to the
+// map until the next left-button release.
 
-#include "base/gui/PlaceholderWindow.h"
+#include "base/core/ParameterBlock.h"
+#include "base/core/SharedState.h"
 #include "base/gui/TBaseWorld.h"
+#include "platform/Picture.h"
+#include "world/core/BoatMotion.h"
+#include "world/core/PlaneMotion.h"
+#include "world/core/WorldTimeModel.h"
+#include "world/gui/WorldDrawing.h"
+#include "world/gui/WorldPictures.h"
+
+#include <cstdint>
+#include <random>
 
 namespace vantory {
+namespace platform {
+class FastTimer;
+class WindowTimers;
+}  // namespace platform
 
-class TWorldWin final : public PlaceholderWindow<TBaseWorld, WorkingWindow::WorldView> {
+class TWorldWin final : public TBaseWorld {
+    Q_DISABLE_COPY_MOVE(TWorldWin)
+
 public:
-    explicit TWorldWin(QWidget* parent = nullptr);
+    // `planeSeed` feeds the plane's random turns.
+    explicit TWorldWin(QWidget* parent = nullptr, std::uint32_t planeSeed = std::random_device{}());
+    ~TWorldWin() override;
+
+    void SetupWindow() override;
+    bool CanClose() override;
+    bool Command(int id) override;
+    bool HandlesCommand(int id) const override;
+
+    void RedrawAll() override;
+    void FastTick() override;
+    void StepPlane() override;
+    void ShutDown() override;
+
+    static constexpr QSize kComposedSize {640, 380};
+    static constexpr QSize kScratchSize {50, 40};
+
+    HomeLocation Home() const { return home_; }
+    bool PickingHome() const { return homePick_ == kOpen; }
+    int PaintCount() const { return paintCount_; }
+    const PlaneState& Plane() const { return plane_.State(); }
+    const BoatState& Boat() const { return boat_.State(); }
+    const platform::Picture& Composed() const { return composed_; }
+    // The screen rectangle the pointer is held in while the home is picked.
+    QRect PickArea() const;
+
+protected:
+    void PaintScreen(const QRect& area) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void StartPlane();
+    void StopPlane();
+    void StartBoat();
+    void SailBoat();
+    void ShowCities();
+    void ShowGrid();
+    void BeginHomePick();
+    void FinishHomePick(QPoint screenPoint);
+    // Leaves the pick without storing: capture, confinement, pointer, mode.
+    void EndHomePick();
+    void DrawCell(const CellDraw& cell);
+    void DrawCityNamesNow();
+    void CopyComposedToScreen();
+    void ReleasePictures();
+
+    platform::Picture composed_;
+    platform::Picture scratch_;
+    WorldPictures pictures_;
+    WorldFonts fonts_;
+    ParameterBlock parameters_;
+    HomeLocation home_;
+    int paintCount_ = 0;
+    int homePick_ = 0;
+    QRect savedConfinement_;
+    int citiesShown_ = 0;
+    int gridShown_ = 0;
+    PlaneMotion plane_;
+    BoatMotion boat_;
+    platform::FastTimer* fastTimer_;
+    platform::WindowTimers* timers_;
+    bool closed_ = false;
 };
 
 }  // namespace vantory

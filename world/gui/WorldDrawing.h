@@ -1,0 +1,61 @@
+#pragma once
+// The drawing of the World Time View, as functions of its state: the full
+// picture composed from the time model, the zone grid, the city names and the
+// cell of one animation step. The window decides when each runs and what of
+// it reaches the screen.
+
+#include "platform/Picture.h"
+#include "world/core/CellDraw.h"
+#include "world/core/WorldTimeModel.h"
+#include "world/gui/WorldPictures.h"
+
+#include <QFont>
+
+namespace vantory {
+
+// The fonts of the view, made once.
+struct WorldFonts {
+    QFont scale;   // hour scale and day names: "MS Sans Serif" 10
+    QFont zones;   // zone labels: "MS Sans Serif" 11
+    QFont notice;  // "MS Sans Serif" 12
+    QFont prompt;  // home-pick prompt: "MS Sans Serif" 14
+    QFont clock;   // "MS Sans Serif" 21, weight 600
+    QFont cities;  // "Arial" 12, characters 4 pixels wide
+    static WorldFonts Make();
+};
+
+inline constexpr char kWorldNotice[] = "Times and locations are only approximate or may be incorrect.";
+inline constexpr char kHomePrompt[] = "Click on the screen where HOME is for the current Time";
+inline constexpr QPoint kHomePromptAt {250, 12};
+
+// Night map, day band, the three panels, hour scale, day names, clock text,
+// notice and home marker, in that order, into `composed` (at least 620 x 345);
+// the marker is combined in `scratch`.
+void ComposeWorld(platform::Picture& composed, platform::Picture& scratch, const WorldTimeView& time,
+                  HomeLocation home, const WorldPictures& pictures, const WorldFonts& fonts);
+
+// The dotted zone grid with its labels. Returns the area drawn.
+QRect DrawZoneGrid(platform::Picture& target, const WorldFonts& fonts);
+
+// Draws every city name; `refresh` is called with each name's refresh box.
+template <class Refresh>
+void DrawCityNames(platform::Picture& target, const WorldFonts& fonts, Refresh refresh);
+void DrawCityName(platform::Picture& target, const WorldFonts& fonts, std::size_t index);
+QRect CityRefreshBox(std::size_t index);
+
+// One animation cell: `composed`'s cell through `scratch`, with the sprite
+// ANDed and ORed in when there is one. Returns the scratch area holding it.
+QRect ComposeCell(const platform::Picture& composed, const CellDraw& cell, const WorldPictures& pictures,
+                  platform::Picture& scratch);
+
+}  // namespace vantory
+
+#include "world/core/CityTable.h"
+
+template <class Refresh>
+void vantory::DrawCityNames(platform::Picture& target, const WorldFonts& fonts, Refresh refresh) {
+    for (std::size_t i = 0; i < kCityLabels.size(); ++i) {
+        DrawCityName(target, fonts, i);
+        refresh(CityRefreshBox(i));
+    }
+}
