@@ -1,0 +1,146 @@
+// The vCard and CSV codecs of the contacts: what other programs read from our
+// files and what we read from theirs.
+
+#include "datatool/core/ContactCsv.h"
+#include "datatool/core/VCardReader.h"
+#include "datatool/core/VCardWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vantory::datatool {
+namespace {
+
+ContactTexts Sample() {
+    // Windows-1252 bytes: e acute 0xE9, euro sign 0x80; CR LF inside texts.
+    return {"4", "Golf-Sampleperson, John", "A; Company", "123 Drive, City\r\nLine 2", "(123) 123",
+            "j@example.com", "1999-05-21", "R\\2", "Caf\xE9 \x80" "5\r\nsecond; line"};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+TEST(VCardWriterTest, OneCardWithEveryFieldEscapedAsRfc6350Asks) {
+    const std::vector<ContactTexts> contacts{Sample()};
+    EXPECT_EQ(Lines(WriteVCards(contacts)),
+              (std::vector<std::string>{
+                  "BEGIN:VCARD", "VERSION:4.0", "FN:Golf-Sampleperson\\, John", "N:Golf-Sampleperson;John;;;",
+                  "ORG:A\\; Company", "ADR:;;123 Drive\\, City\\nLine 2;;;;", "TEL:(123) 123",
+                  "EMAIL:j@example.com", "CATEGORIES:4", "NOTE:Caf\xC3\xA9 \xE2\x82\xAC" "5\\nsecond; line",
+                  "X-VANTORY-REF1:1999-05-21", "X-VANTORY-REF2:R\\\\2", "END:VCARD"}));
+}
+
+TEST(VCardWriterTest, EmptyTextsGiveNoPropertyAndANameWithoutCommaSplitsAtTheLastWord) {
+    ContactTexts c;
+    c.person = "Mary Ann Smith";
+    EXPECT_EQ(Lines(WriteVCards(std::vector<ContactTexts>{c})),
+              (std::vector<std::string>{"BEGIN:VCARD", "VERSION:4.0", "FN:Mary Ann Smith", "N:Smith;Mary Ann;;;",
+                                        "END:VCARD"}));
+}
+
+TEST(VCardReaderTest, ReadsBackWhatItWrites) {
+    ContactTexts a = Sample(), b;
+    b.person = "Bob";
+    const std::vector<ContactTexts> contacts{a, b};
+    const ReadContacts read = ReadVCards(WriteVCards(contacts));
+    ASSERT_TRUE(read.problems.empty());
+    ASSERT_EQ(read.contacts.size(), 2u);
+    EXPECT_EQ(read.contacts[0][ContactField::Address], "123 Drive, City\nLine 2");
+    EXPECT_EQ(read.contacts[0][ContactField::Organization], "A; Company");
+    EXPECT_EQ(read.contacts[0][ContactField::Comments], "Caf\xC3\xA9 \xE2\x82\xAC" "5\nsecond; line");
+    EXPECT_EQ(read.contacts[0][ContactField::Ref2], "R\\2");
+    EXPECT_EQ(read.contacts[1].number, 2);
+    EXPECT_EQ(read.contacts[1].line, 14);
+    EXPECT_EQ(read.contacts[1][ContactField::Person], "Bob");
+}
+
+struct VersionCase {
+    const char* name;
+    const char* card;
+    ContactField field;
+    const char* expected;
+};
+
+class VCardVersionsTest : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(VCardVersionsTest, TakesTheField) {
+    const ReadContacts read = ReadVCards(GetParam().card);
+    ASSERT_TRUE(read.problems.empty()) << Describe(read.problems.front());
+    ASSERT_EQ(read.contacts.size(), 1u);
+    EXPECT_EQ(read.contacts[0][GetParam().field], GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, VCardVersionsTest,
+    ::testing::Values(
+        // abook writes 2.1 without a VERSION line, LF or CR LF, with bare parameters.
+        VersionCase{"abook21", "BEGIN:VCARD\nFN:Smith, Ann\nEMAIL;PREF;INTERNET:a@x.org\nEND:VCARD\n",
+                    ContactField::Person, "Smith, Ann"},
+        VersionCase{"quotedPrintable",
+                    "BEGIN:VCARD\r\nVERSION:2.1\r\nN:X\r\nNOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Caf=E9=0D=0A=\r\nline\r\nEND:VCARD\r\n",
+                    ContactField::Comments, "Caf\xC3\xA9\r\nline"},
+        VersionCase{"unmarkedWindowsBytes", "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ren\xE9\r\nEND:VCARD\r\n",
+                    ContactField::Person, "Ren\xC3\xA9"},
+        VersionCase{"folded30", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Long\r\n  name\r\nEND:VCARD\r\n",
+                    ContactField::Person, "Long name"},
+        VersionCase{"nameFromN", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Doe;Jane;;;\r\nEND:VCARD\r\n",
+                    ContactField::Person, "Doe, Jane"},
+        VersionCase{"preferredPhone",
+                    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:A\r\nTEL;TYPE=home:1\r\nTEL;PREF=1:2\r\nTEL:3\r\nEND:VCARD\r\n",
+                    ContactField::Phone, "2"},
+        VersionCase{"telUri", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:A\r\nTEL;VALUE=uri:tel:+1-555\r\nEND:VCARD\r\n",
+                    ContactField::Phone, "+1-555"},
+        VersionCase{"otherWritersAddress",
+                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nADR;TYPE=home:;;1 Road;Town;;12345;Land\r\nEND:VCARD\r\n",
+                    ContactField::Address, "1 Road\nTown\n12345\nLand"},
+        VersionCase{"groupedProperty", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nitem1.EMAIL:g@x.org\r\nEND:VCARD\r\n",
+                    ContactField::Email, "g@x.org"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VCardReaderTest, ReportsWhatCannotBeRead) {
+    const ReadContacts read = ReadVCards(
+        "BEGIN:VCARD\r\nVERSION:5.0\r\nFN;CHARSET=KOI8-R:x\r\nno colon here\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:B\r\n");
+    ASSERT_EQ(read.problems.size(), 4u);
+    EXPECT_EQ(Describe(read.problems[0]), "card 1 (line 2): VERSION: version 5.0 is not 2.1, 3.0 or 4.0");
+    EXPECT_EQ(read.problems[1].field, "FN");
+    EXPECT_EQ(Describe(read.problems[2]), "card 1 (line 4): not a vCard line (no ':')");
+    EXPECT_EQ(Describe(read.problems[3]), "card 2 (line 6): the card has no END:VCARD");
+    EXPECT_FALSE(ReadVCards("Category,Person\r\n").problems.empty());
+}
+
+TEST(ContactCsvTest, QuotesOnlyWhatNeedsItAndReadsItBack) {
+    ContactTexts plain;
+    plain.person = "Plain";
+    const std::vector<ContactTexts> contacts{Sample(), plain};
+    const std::string csv = WriteContactsCsv(contacts);
+    EXPECT_EQ(csv,
+              "Category,Person,Organization,Address,Phone,email,Ref 1,Ref 2,Comments\r\n"
+              "4,\"Golf-Sampleperson, John\",A; Company,\"123 Drive, City\r\nLine 2\",(123) 123,j@example.com,"
+              "1999-05-21,R\\2,\"Caf\xC3\xA9 \xE2\x82\xAC" "5\r\nsecond; line\"\r\n"
+              ",Plain,,,,,,,\r\n");
+    const ReadContacts read = ReadContactsCsv(csv);
+    ASSERT_TRUE(read.problems.empty());
+    ASSERT_EQ(read.contacts.size(), 2u);
+    EXPECT_EQ(read.contacts[0][ContactField::Address], "123 Drive, City\nLine 2");
+    EXPECT_EQ(read.contacts[1].line, 5);  // the quoted line breaks count
+    EXPECT_EQ(read.contacts[1].number, 2);
+}
+
+TEST(ContactCsvTest, RefusesAForeignHeaderAndShortRows) {
+    EXPECT_EQ(ReadContactsCsv("Name,Mail\r\nA,b\r\n").problems.size(), 1u);
+    const ReadContacts read = ReadContactsCsv(
+        "\xEF\xBB\xBF" "category,person,organization,address,phone,EMAIL,ref 1,ref 2,comments\n1,A,,,\n\"open");
+    ASSERT_EQ(read.problems.size(), 2u);
+    EXPECT_EQ(Describe(read.problems[0]), "row 1 (line 2): 5 fields, expected 9");
+    EXPECT_EQ(Describe(read.problems[1]), "line 3: a quoted field is never closed");
+}
+
+}  // namespace
+}  // namespace vantory::datatool
