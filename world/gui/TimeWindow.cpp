@@ -21,6 +21,8 @@ TimeWindow::TimeWindow(QWidget* parent) : TBaseTime(parent) {
 
 void TimeWindow::SetupWindow() {
     image_ = platform::Picture(kImageWidth, kImageHeight);
+    dateFont_ = platform::MakeFont(QStringLiteral("Arial"), kDateFontHeight);
+    timeFont_ = platform::MakeFont(QStringLiteral("Arial"), kTimeFontHeight);
     State().clockOpen = kOpen;
     Tick();
 }
@@ -32,11 +34,9 @@ void TimeWindow::Tick() {
 
     // Date and time come from one reading, so both change together at midnight.
     const ClockLines lines = ClockLinesOf(Now());
-    const QFont dateFont = platform::MakeFont(QStringLiteral("Arial"), kDateFontHeight);
-    image_.Text(QPoint(kClockDateX, kClockDateY), QString::fromLatin1(lines.date), dateFont, Qt::black, face);
-    image_.Text(QPoint(kClockYearX, kClockDateY), QString::fromLatin1(lines.year), dateFont, Qt::black, face);
-    const QFont timeFont = platform::MakeFont(QStringLiteral("Arial"), kTimeFontHeight);
-    image_.Text(QPoint(kClockTimeX, kClockTimeY), QString::fromLatin1(lines.time), timeFont, Qt::black, face);
+    image_.Text(QPoint(kClockDateX, kClockDateY), QString::fromLatin1(lines.date), dateFont_, Qt::black, face);
+    image_.Text(QPoint(kClockYearX, kClockDateY), QString::fromLatin1(lines.year), dateFont_, Qt::black, face);
+    image_.Text(QPoint(kClockTimeX, kClockTimeY), QString::fromLatin1(lines.time), timeFont_, Qt::black, face);
 
     CopyToScreen(image_, kShownArea, QPoint(0, 0));
 }

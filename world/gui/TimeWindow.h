@@ -8,6 +8,8 @@
 #include "base/gui/TBaseTime.h"
 #include "platform/Picture.h"
 
+#include <QFont>
+
 namespace vantory {
 
 class TimeWindow final : public TBaseTime {
@@ -30,6 +32,8 @@ protected:
 
 private:
     platform::Picture image_;  // null before set-up and after the close query
+    QFont dateFont_;           // made at set-up, not at every tick
+    QFont timeFont_;
 };
 
 }  // namespace vantory
