@@ -300,6 +300,12 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err, Wr
         err << "vantory-data: " << line.output << " is a data file of the folder; choose another output file\n";
         return kExitUsage;
     }
+    // An import may start a new data folder, as the desktop's --data-dir does.
+    const bool imports = line.command == Command::ImportContacts || line.command == Command::ImportNotes;
+    if (imports && !line.dryRun && !line.dataDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(line.dataDir, ec);
+    }
     WorkingDirectory folder;
     if (!folder.Enter(line.dataDir, err)) return kExitFileError;
     LockHold hold(lock);

@@ -1,0 +1,173 @@
+// The commands over a temporary data folder: round trips, refusals that
+// write nothing, and the lock shared with the desktop program.
+
+#include "datatool/commands/Commands.h"
+#include "datatool/commands/ExitStatus.h"
+
+#include "base/core/FileSystem.h"
+#include "contacts/core/ContactRecord.h"
+#include "contacts/core/ContactsFile.h"
+#include "tests/support/FailingFileSystem.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <variant>
+
+namespace vantory::datatool {
+namespace {
+
+class FakeLock final : public WriteLock {
+public:
+    LockOutcome Acquire() override {
+        ++acquired;
+        return outcome;
+    }
+    void Release() override { ++released; }
+    std::string Holder() const override { return "process 42"; }
+
+    LockOutcome outcome = LockOutcome::Held;
+    int acquired = 0;
+    int released = 0;
+};
+
+struct Result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Result Tool(std::vector<std::string_view> args, FakeLock& lock) {
+    const auto parsed = ParseCommandLine(args);
+    if (const auto* e = std::get_if<UsageError>(&parsed)) return {kExitUsage, {}, e->message};
+    std::ostringstream out, err;
+    const int status = RunCommand(std::get<CommandLine>(parsed), out, err, lock);
+    return {status, out.str(), err.str()};
+}
+
+std::string Read(const std::string& path) {
+    const auto bytes = Files().ReadAll(path);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+}
+
+void Write(const std::string& path, const std::string& text) {
+    ASSERT_EQ(Files().WriteNew(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
+              IoStatus::Ok);
+}
+
+const char kCsv[] =
+    "Category,Person,Organization,Address,Phone,email,Ref 1,Ref 2,Comments\r\n"
+    "7,\"Zed, Anna\",Org,\"1 Road\r\nTown\",555,a@x.org,r1,r2,\"said \"\"hi\"\"\"\r\n"
+    "2,Bob,,,,,,,\r\n";
+
+class CommandsTest : public ::testing::Test {
+protected:
+    testing::TempDir dir;
+    FakeLock lock;
+};
+
+const char kIcs[] =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:19981125\r\nSUMMARY:a\r\nDESCRIPTION:a\\nb\\, c\r\nCATEGORIES:Blue\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:19990101\r\nSUMMARY:New year\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+
+struct Exchange {
+    const char* name;
+    const char* fixture;
+    const char* importCommand;
+    const char* exportCommand;
+    const char* format;
+    const char* probe;  // a text of the fixture that must come through
+};
+
+class RoundTripTest : public CommandsTest, public ::testing::WithParamInterface<Exchange> {};
+
+TEST_P(RoundTripTest, ExportImportIntoAnEmptyFolderExportAgainIsIdentical) {
+    const Exchange& e = GetParam();
+    Write("fixture", e.fixture);
+    ASSERT_EQ(Tool({"--data-dir", "a", e.importCommand, "fixture"}, lock).status, kExitDone);
+    ASSERT_EQ(Tool({"--data-dir", "a", e.exportCommand, "--format", e.format, "--output", "first"}, lock).status,
+              kExitDone);
+    ASSERT_EQ(Tool({"--data-dir", "b", e.importCommand, "first"}, lock).status, kExitDone);
+    const Result again = Tool({"--data-dir", "b", e.exportCommand, "--format", e.format}, lock);
+    ASSERT_EQ(again.status, kExitDone) << again.err;
+    EXPECT_EQ(again.out, Read("first"));
+    EXPECT_NE(again.out.find(e.probe), std::string::npos);
+    EXPECT_EQ(lock.acquired, lock.released);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTripTest,
+                         ::testing::Values(Exchange{"vcard", kCsv, "import-contacts", "export-contacts", "vcard", "said \"hi\""},
+                                           Exchange{"csv", kCsv, "import-contacts", "export-contacts", "csv", "\"1 Road\r\nTown\""},
+                                           Exchange{"ics", kIcs, "import-notes", "export-notes", "ics", "DESCRIPTION:a\\nb\\, c"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, ContactsExportInTheOrderTheListOpensInOrInFileOrder) {
+    Write("in.csv", kCsv);
+    ASSERT_EQ(Tool({"import-contacts", "in.csv"}, lock).status, kExitDone);
+    const std::string listed = Tool({"export-contacts", "--format", "csv"}, lock).out;
+    EXPECT_LT(listed.find("Bob"), listed.find("Zed"));
+    const std::string filed = Tool({"export-contacts", "--format", "csv", "--file-order"}, lock).out;
+    EXPECT_EQ(filed, kCsv);
+}
+
+TEST_F(CommandsTest, WhileTheDesktopRunsHereImportsWriteNothingButChecksAndExportsWork) {
+    Write("in.csv", kCsv);
+    Write("in.ics", kIcs);
+    lock.outcome = LockOutcome::DesktopRuns;
+    for (const char* command : {"import-contacts", "import-notes"}) {
+        const Result refused = Tool({command, std::string_view(command) == "import-notes" ? "in.ics" : "in.csv"}, lock);
+        EXPECT_EQ(refused.status, kExitDesktopRuns);
+        EXPECT_NE(refused.err.find("VANTORY SOFTWARE - Desktop is running (process 42)"), std::string::npos);
+    }
+    EXPECT_FALSE(Files().Exists(kContactsFile));
+    EXPECT_FALSE(Files().Exists("pelmotnf"));
+    EXPECT_EQ(Tool({"import-contacts", "--dry-run", "in.csv"}, lock).status, kExitDone);
+    EXPECT_EQ(Tool({"check"}, lock).status, 1);
+
+    lock.outcome = LockOutcome::DesktopElsewhere;
+    EXPECT_EQ(Tool({"import-contacts", "in.csv"}, lock).status, kExitDone);
+    EXPECT_EQ(Tool({"export-contacts", "--format", "vcard"}, lock).status, kExitDone);
+    EXPECT_EQ(lock.released, 0);
+}
+
+TEST_F(CommandsTest, ARefusedImportLeavesTheFilesByteForByte) {
+    Write("in.csv", kCsv);
+    ASSERT_EQ(Tool({"import-contacts", "in.csv"}, lock).status, kExitDone);
+    const std::string before = Read(kContactsFile);
+    Write("bad.csv", std::string(kCsv) + "1,,,,,,,,\r\n3,\xE4\xB8\xAD,,,,,,,\r\n");
+    const Result refused = Tool({"import-contacts", "bad.csv"}, lock);
+    EXPECT_EQ(refused.status, kExitFound);
+    EXPECT_EQ(refused.err,
+              "Import refused, nothing was written:\n"
+              "  row 3 (line 5): Person: missing\n"
+              "  row 4 (line 6): Person: U+4E2D cannot be stored in Windows-1252\n");
+    EXPECT_EQ(Read(kContactsFile), before);
+}
+
+TEST_F(CommandsTest, AFailingDiskStopsTheImportAndSaysHowFarItGot) {
+    Write("in.csv", kCsv);
+    ASSERT_EQ(Files().WriteNew(kContactsFile, {}), IoStatus::Ok);
+    testing::FailingFileSystem failing;
+    failing.FailWritesAfter(ContactRecord::kSize + 10);
+    ScopedFileSystem scoped(failing);
+    const Result failed = Tool({"import-contacts", "in.csv"}, lock);
+    EXPECT_EQ(failed.status, kExitFileError);
+    EXPECT_NE(failed.err.find("1 contact was imported before the failure, 1 not."), std::string::npos) << failed.err;
+    EXPECT_EQ(Read(kContactsFile).size(), ContactRecord::kSize);
+}
+
+TEST_F(CommandsTest, WrongUsageIsRefusedBeforeAnythingRuns) {
+    const std::vector<std::vector<std::string_view>> wrong{
+        {"export-contacts"},         {"import-contacts"},           {"check", "--replace"},
+        {"frobnicate"},              {"--data-dir", "x", "--user-data", "check"},
+        {"export-notes", "--format", "csv"}, {"check", "extra"}, {"export-contacts", "--format", "vcard", "--output", "pelmosee"},
+    };
+    for (const auto& args : wrong) EXPECT_EQ(Tool(args, lock).status, kExitUsage) << args[0];
+    EXPECT_FALSE(Files().Exists(kContactsFile));
+    EXPECT_NE(Tool({"--help"}, lock).out.find("Usage: vantory-data"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantory::datatool
