@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vantory {
@@ -75,6 +78,60 @@ TEST_F(NotesEdit, APasteIsCutToWhatFitsAndMayReplaceTheSelection) {
         EXPECT_EQ(TNOTESEdit::CountedLength(edit_->toPlainText()), c.expectedCount);
         EXPECT_FALSE(edit_->toPlainText().contains(QLatin1Char('\r')));
     }
+}
+
+TEST_F(NotesEdit, EveryWayInKeepsTheLimitAndTheCodePage) {
+    struct Case {
+        const char* name;
+        int before;  // characters already there
+        std::function<void(TNOTESEdit&)> insert;
+        QString added;  // what went in
+    };
+    const auto commit = [](const QString& text) {
+        return [text](TNOTESEdit& e) {
+            QInputMethodEvent im;
+            im.setCommitString(text);
+            QCoreApplication::sendEvent(&e, &im);
+        };
+    };
+    const Case cases[] = {
+        {"Tab at the limit", 510, [](TNOTESEdit& e) { QTest::keyClick(&e, Qt::Key_Tab); }, QString()},
+        {"Tab with room", 0, [](TNOTESEdit& e) { QTest::keyClick(&e, Qt::Key_Tab); }, QStringLiteral("\t")},
+        {"input method cut to what fits", 508, commit(QStringLiteral("xyz")), QStringLiteral("xy")},
+        {"input method outside the code page", 0, commit(QStringLiteral("\u0416b")), QStringLiteral("b")},
+        {"typed outside the code page", 0,
+          [](TNOTESEdit& e) {
+             QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u0416"));
+             QCoreApplication::sendEvent(&e, &key);
+         },
+         QString()},
+        {"pasted NUL and outside the code page", 0,
+         [](TNOTESEdit& e) {
+             QApplication::clipboard()->setText(QStringLiteral("a") + QChar(0) + QStringLiteral("\u0416\u20ACb"));
+             e.paste();
+         },
+         QStringLiteral("a\u20ACb")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit_->setPlainText(QString(c.before, QLatin1Char('a')));
+        edit_->moveCursor(QTextCursor::End);
+        c.insert(*edit_);
+        EXPECT_EQ(edit_->NoteText(), QString(c.before, QLatin1Char('a')) + c.added);
+        EXPECT_TRUE(edit_->StoredNote().has_value());
+    }
+}
+
+TEST_F(NotesEdit, ReadsBackEveryCharacterAsTypedWithLineBreaksAsCrLf) {
+    edit_->LoadNote("caf\xE9\xA0ok\r\nline two\r\n\x80");
+    EXPECT_EQ(edit_->NoteText(), QStringLiteral("caf\u00E9\u00A0ok\nline two\n\u20AC"));
+    EXPECT_EQ(edit_->StoredNote(), std::string("caf\xE9\xA0ok\r\nline two\r\n\x80"));
+    edit_->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit_, Qt::Key_Return, Qt::ShiftModifier);  // a line separator
+    EXPECT_EQ(edit_->StoredNote()->substr(edit_->StoredNote()->size() - 2), "\r\n");
+    // Text the program put there beyond the limit is not cut: it is refused.
+    edit_->setPlainText(QString(511, QLatin1Char('x')));
+    EXPECT_FALSE(edit_->StoredNote().has_value());
 }
 
 }  // namespace

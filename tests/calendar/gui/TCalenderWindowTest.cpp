@@ -1,0 +1,249 @@
+// The calendar window on a fixed today (Sunday 15 March 1998): the fifteen
+// boxes and their colours, the dots, the month view's cells and flags, the day
+// hit test, and the refresh when the notes window has changed the notes.
+#include "calendar/gui/TCalenderWindow.h"
+
+#include "base/core/CommandIds.h"
+#include "base/gui/SharedWindows.h"
+#include "calendar/gui/MonthGrid.h"
+#include "platform/HelpViewer.h"
+#include "tests/calendar/gui/CalendarFixture.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace vantory {
+namespace {
+
+using platform::SystemColour;
+using platform::SystemColourValue;
+
+constexpr QRgb kRed = 0xffff0000u, kBlue = 0xff0000ffu, kGreenDot = 0xff008000u, kPurple = 0xffff00ffu;
+constexpr QRgb kBlack = 0xff000000u;
+constexpr int kCentre = 1, kBack = 30, kForward = 31;
+
+QRgb Face(SystemColour c) { return SystemColourValue(c).rgb() | 0xff000000u; }
+
+class FakeMain final : public TBaseMain {
+public:
+    void OpenNotesForSelectedDate() override { dates.push_back({State().selectedYear, State().selectedMonth, State().selectedDay}); }
+    std::vector<Date> dates;
+};
+
+class CalendarWindow : public testing::CalendarFixture {
+protected:
+    CalendarWindow() : CalendarFixture({1998, 3, 15}) {}
+
+    void SetUp() override {
+        StoreNotes({{{1998, 3, 5}, 1, "red"},
+                    {{1998, 3, 20}, 4, "purple"},
+                    {{1998, 4, 10}, 2, "blue"},
+                    {{1998, 4, 11}, 0, "no flag"},
+                    {{1998, 4, 12}, 7, "odd flag"}});
+        Windows().mainWindow = &main_;
+        window_ = new TCalenderWindow;
+        window_->resize(620, 370);
+        window_->show();
+        window_->SetupWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+        window_->repaint();
+    }
+    void TearDown() override {
+        delete window_.data();
+        Windows().mainWindow = nullptr;
+    }
+
+    // A year-box day cell of box b (1..15) in column `col`, row `row`.
+    QPoint YearCell(int b, int col, int row) const {
+        const MonthBox& box = window_->Boxes()[static_cast<std::size_t>(b - 1)];
+        return {box.rect.left + 6 + 14 * col, box.rect.top + 25 + 14 * row};
+    }
+    void Release(QPoint at) { QTest::mouseRelease(window_, Qt::LeftButton, {}, at); }
+    void OpenBox(int b) {
+        const MonthBox& box = window_->Boxes()[static_cast<std::size_t>(b - 1)];
+        Release(QPoint(box.rect.left + 50, box.rect.top + 60));
+        window_->repaint();
+    }
+    QRgb Shown(QPoint p) const { return window_->Screen().Pixel(p); }
+
+    FakeMain main_;
+    QPointer<TCalenderWindow> window_;
+};
+
+TEST_F(CalendarWindow, BoxesAndCellColoursForAFixedToday) {
+    EXPECT_EQ(window_->Boxes()[2].month, 3);  // the anchor in the third box
+    EXPECT_EQ(window_->Boxes()[0].month, 1);
+    EXPECT_EQ(window_->Boxes()[14].year, 1999);
+
+    struct Case {
+        const char* name;
+        QPoint at;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {"today, 15 March", YearCell(3, 0, 2) + QPoint(10, 1), kTodayCell},
+        {"16 March", YearCell(3, 1, 2) + QPoint(5, 5), kThisMonthCell},
+        {"10 February", YearCell(2, 2, 1) + QPoint(5, 5), kBaseCell},
+        {"16 March 1999, same month another year", YearCell(15, 2, 2) + QPoint(5, 5), kBaseCell},
+        {"a cell's outline", YearCell(3, 1, 2), kBlack},
+        {"the gap between two boxes", {125, 60}, Face(SystemColour::ButtonFace)},
+        {"raised edge, top", {40, 11}, Face(SystemColour::ButtonHighlight)},
+        {"raised edge, right", {119, 60}, Face(SystemColour::ButtonShadow)},
+        {"raised edge, bottom", {60, 119}, Face(SystemColour::ButtonShadow)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(window_->YearImage().Pixel(c.at), c.colour);
+        EXPECT_EQ(Shown(c.at), c.colour);
+    }
+}
+
+TEST_F(CalendarWindow, DotsOnePerFlagColourOfTheMonth) {
+    // March: red and purple; April: only blue (no dot for 0 or 7).
+    const QPoint march(250, 10), april(370, 10);
+    const QRgb face = Face(SystemColour::ButtonFace);
+    EXPECT_EQ(Shown(march + QPoint(75, 101)), kRed);
+    EXPECT_EQ(Shown(march + QPoint(74, 100)), kBlack);  // the dot's frame
+    EXPECT_EQ(Shown(march + QPoint(84, 101)), kPurple);
+    EXPECT_EQ(Shown(march + QPoint(93, 101)), face);
+    EXPECT_EQ(Shown(april + QPoint(75, 101)), kBlue);
+    EXPECT_EQ(Shown(april + QPoint(84, 101)), face);
+}
+
+TEST_F(CalendarWindow, MonthViewDrawsEveryDayWithItsFlag) {
+    OpenBox(3);
+    ASSERT_EQ(window_->Mode(), TCalenderWindow::ViewMode::MonthView);
+    EXPECT_EQ(window_->Shown().year, 1998);
+    EXPECT_EQ(window_->Shown().month, 3);
+    EXPECT_EQ(window_->Shown().cells[1], (CellRect{10, 55, 53, 98}));
+
+    const platform::Picture& month = window_->MonthImage();
+    // 5 March (column 4, row 0): mask and pennant keep the yellow cell around the flag.
+    const QPoint flag5(190 + 8, 55 + 15);
+    EXPECT_EQ(month.Pixel(flag5 + QPoint(8, 5)), kRed);
+    EXPECT_EQ(month.Pixel(flag5 + QPoint(4, 10)), kBlack);  // the pole
+    EXPECT_EQ(month.Pixel(flag5 + QPoint(22, 17)), kThisMonthCell);
+    // 15 March, today: cyan; 20 March purple.
+    EXPECT_EQ(month.Pixel(QPoint(10 + 40, 145 + 40)), kTodayCell);
+    EXPECT_EQ(month.Pixel(QPoint(235 + 8 + 8, 145 + 15 + 5)), kPurple);
+    // On the screen at (140, 25), over the year view.
+    EXPECT_EQ(Shown(flag5 + QPoint(140 + 8, 25 + 5)), kRed);
+    EXPECT_EQ(Shown(QPoint(5, 5)), window_->YearImage().Pixel(5, 5));
+
+    // April, not the current month: the flag on white is copied; 11 and 12 show none.
+    QTest::mousePress(window_, Qt::RightButton, {}, QPoint(5, 5));
+    OpenBox(4);
+    EXPECT_EQ(window_->Shown().month, 4);
+    const QPoint flag10(235 + 8, 100 + 15);  // 1 April is a Wednesday
+    EXPECT_EQ(month.Pixel(flag10 + QPoint(8, 5)), kBlue);
+    EXPECT_EQ(month.Pixel(flag10 + QPoint(22, 17)), kBaseCell);
+    EXPECT_EQ(month.Pixel(QPoint(280 + 16, 100 + 20)), kBaseCell);
+    EXPECT_EQ(month.Pixel(QPoint(10 + 16, 145 + 20)), kBaseCell);
+}
+
+TEST_F(CalendarWindow, DayHitTestAtTheCellEdges) {
+    OpenBox(3);
+    struct Case {
+        QPoint at;  // in the month image
+        std::vector<Date> opened;
+    };
+    const Case cases[] = {
+        {{190 + 43, 55 + 43}, {{1998, 3, 5}}},  // right and bottom edge of day 5
+        {{190 + 44, 60}, {}},                   // between 5 and 6
+        {{100, 30}, {}},                        // the weekday letters
+        {{150, 5}, {}},                         // the title
+        {{10, 235}, {{1998, 3, 29}}},
+    };
+    for (const Case& c : cases) {
+        main_.dates.clear();
+        Release(c.at + QPoint(kMonthViewLeft, kMonthViewTop));
+        EXPECT_EQ(main_.dates, c.opened) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::MonthView);
+    }
+
+    QTest::mousePress(window_, Qt::RightButton, {}, QPoint(300, 300));
+    EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::YearView);
+    window_->repaint();
+    EXPECT_EQ(Shown(QPoint(300, 200)), window_->YearImage().Pixel(300, 200));
+}
+
+TEST_F(CalendarWindow, TheMonthViewKeepsItsMonthWhenTheYearMoves) {
+    clock_.Set(MakeLocalTime(2000, 3, 15));
+    window_->Command(kCentre);  // centre on today: March 2000
+    OpenBox(2);                               // February 2000
+    ASSERT_EQ(window_->Shown().year, 2000);
+    window_->Command(kForward);  // forward: box 2 now holds February 2001
+    EXPECT_EQ(window_->Boxes()[1].year, 2001);
+    EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::MonthView);
+
+    // 1 February 2000 is a Tuesday: day 29 in the fifth row, column 2.
+    Release(QPoint(kMonthViewLeft + 100 + 20, kMonthViewTop + 55 + 4 * 45 + 20));
+    EXPECT_EQ(main_.dates, (std::vector<Date>{{2000, 2, 29}}));
+
+    // A refresh redraws the month it shows, not the box's new one.
+    SetNotesChanged(1);
+    window_->repaint();
+    EXPECT_EQ(window_->Shown().year, 2000);
+    EXPECT_EQ(window_->Shown().month, 2);
+}
+
+TEST_F(CalendarWindow, ChangedNotesAreSeenWhenUncoveredOrPainted) {
+    struct Case {
+        const char* name;
+        bool monthView;
+        bool byActivation;  // else by a paint
+    };
+    const Case cases[] = {{"year view, activated", false, true},
+                          {"year view, painted", false, false},
+                          {"month view, activated", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.monthView) OpenBox(3);
+        StoreNotes({{{1998, 3, 5}, 1, "red"}, {{1998, 3, 7}, 3, "green"}, {{1998, 3, 20}, 4, "purple"}});
+        SetNotesChanged(1);
+        if (c.byActivation) {
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(window_, &activate);
+        } else {
+            window_->repaint();
+        }
+        EXPECT_EQ(NotesChanged(), 0);
+        EXPECT_EQ(window_->NoteCount(), 3);
+        // The dots of March now: red, green, purple.
+        EXPECT_EQ(window_->YearImage().Pixel(250 + 84, 111), kGreenDot);
+        EXPECT_EQ(window_->YearImage().Pixel(250 + 93, 111), kPurple);
+        if (c.monthView) {
+            EXPECT_EQ(window_->MonthImage().Pixel(280 + 16, 55 + 20), 0xff00ff00u);  // 7 March's flag
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(Shown(QPoint(250 + 84, 111)), kGreenDot);
+        }
+    }
+}
+
+TEST_F(CalendarWindow, NavigationAndShutDown) {
+    window_->Command(kBack);
+    window_->Command(kBack);
+    EXPECT_EQ(window_->Boxes()[0].year, 1996);
+    EXPECT_EQ(window_->Boxes()[0].month, 1);
+    window_->Command(kForward);
+    window_->Command(kCentre);
+    EXPECT_EQ(window_->Boxes()[2].year, 1998);
+    EXPECT_EQ(window_->Boxes()[2].month, 3);
+
+    window_->Command(cmd::kMoreInformation);
+    ASSERT_TRUE(platform::HelpViewer::Current());
+    EXPECT_EQ(platform::HelpViewer::Current()->Source().fragment(), QStringLiteral("context1001"));
+    platform::HelpViewer::Close();
+
+    State().calendarOpen = kOpen;
+    window_->Command(cmd::kShutDownWindow);
+    EXPECT_EQ(State().calendarOpen, kClosed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window_.isNull());
+}
+
+}  // namespace
+}  // namespace vantory

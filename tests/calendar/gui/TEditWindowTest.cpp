@@ -1,0 +1,306 @@
+// The notes window in its frame on a fixed today (Thursday 5 March 1998):
+// loading, saving, replacing and removing against the bytes of "pelmotnf",
+// "pelmo.tmp" and the signal in "pelmoset"; the date steps; the question
+// before unsaved text is left; closing under its own box.
+#include "calendar/gui/TEditWindow.h"
+
+#include "base/core/CommandIds.h"
+#include "base/core/WindowFrames.h"
+#include "base/gui/VantoryFrame.h"
+#include "calendar/core/DateHelpers.h"
+#include "calendar/gui/TNOTESEdit.h"
+#include "platform/OwnedDialog.h"
+#include "tests/calendar/gui/CalendarFixture.h"
+#include "tests/support/FailingFileSystem.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace vantory {
+namespace {
+
+using platform::MessageAnswer;
+
+namespace id {
+constexpr int kSave = 94, kBlue = 96, kRed = 95, kDayBack = 103, kMonthBack = 102, kMonthForward = 99,
+              kDayForward = 101, kRemove = 104;
+}
+
+constexpr QRgb kWhite = 0xffffffffu, kPurple = 0xffff00ffu, kBlueInk = 0xff0000ffu;
+const QPoint kPennant = TEditWindow::kFlagAt + QPoint(8, 5);
+
+class NotesWindow : public testing::CalendarFixture {
+protected:
+    NotesWindow() : CalendarFixture({1998, 3, 5}) {}
+
+    void Open() {
+        window_ = new TEditWindow;
+        new TNOTESEdit(window_);
+        frame_ = new VantoryFrame(nullptr, QString::fromLatin1(FrameOf(WorkingWindow::Notes).caption), window_);
+        frame_->setAttribute(Qt::WA_DeleteOnClose);
+        frame_->resize(545, 250);
+        State().notesOpen = kBeingBuilt;
+        frame_->Create();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_));
+        window_->repaint();
+    }
+    void OpenAt(Date date) {
+        State().selectedYear = date.year;
+        State().selectedMonth = date.month;
+        State().selectedDay = date.day;
+        State().notesForSelectedDate = kShowSelectedDate;
+        Open();
+    }
+    void TearDown() override { delete frame_.data(); }
+
+    TNOTESEdit& Edit() const { return *window_->Edit(); }
+    void Type(const QString& text) {
+        Edit().setFocus();
+        Edit().moveCursor(QTextCursor::End);
+        QTest::keyClicks(&Edit(), text);
+    }
+    QRgb Shown(QPoint p) {
+        window_->repaint();
+        return window_->Screen().Pixel(p);
+    }
+    bool InkIn(const QRect& area) {
+        window_->repaint();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (window_->Screen().Pixel(x, y) == kBlueInk) return true;
+        return false;
+    }
+    static const QRect kDefaultLine;
+
+    QPointer<TEditWindow> window_;
+    QPointer<VantoryFrame> frame_;
+};
+const QRect NotesWindow::kDefaultLine{320, 120, 100, 18};
+
+TEST_F(NotesWindow, OpensOnTodayWithoutANote) {
+    Open();
+    EXPECT_EQ(State().notesOpen, kOpen);
+    EXPECT_EQ(window_->NoteDate(), (Date{1998, 3, 5}));
+    EXPECT_TRUE(Edit().toPlainText().isEmpty());
+    EXPECT_EQ(window_->CurrentFlag(), 99);
+    EXPECT_FALSE(window_->DefaultFlagShown());
+    EXPECT_EQ(Shown(kPennant), kWhite);
+    EXPECT_EQ(Shown({305, 50}), 0xff000000u);  // the panel's outline
+    EXPECT_TRUE(InkIn({330, 80, 90, 18}));      // "Thursday"
+    EXPECT_FALSE(InkIn(kDefaultLine));
+    // The client beyond the panel and edit has the button face, also grown.
+    frame_->resize(800, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown({700, 400}), platform::SystemColourValue(platform::SystemColour::ButtonFace).rgb() | 0xff000000u);
+}
+
+TEST_F(NotesWindow, SaveWithoutAFlagStoresPurpleAndSignals) {
+    Open();
+    Type(QStringLiteral("Dentist"));
+    QTest::keyClick(&Edit(), Qt::Key_Return);
+    QTest::keyClicks(&Edit(), QStringLiteral("10:30"));
+    window_->Command(id::kSave);
+
+    NoteRecord expected;
+    expected.SetDate({1998, 3, 5});
+    expected.SetFlag(4);
+    expected.SetText("Dentist\r\n10:30");
+    EXPECT_EQ(Stored(), Bytes(expected.bytes.begin(), expected.bytes.end()));
+    EXPECT_EQ(NotesChanged(), 1);
+    EXPECT_TRUE(window_->DefaultFlagShown());
+    EXPECT_EQ(window_->CurrentFlag(), 4);
+    EXPECT_EQ(Shown(kPennant), kPurple);
+    EXPECT_TRUE(InkIn(kDefaultLine));
+    EXPECT_FALSE(window_->HasUnsavedText());
+    EXPECT_TRUE(boxes_->Messages().empty());
+}
+
+TEST_F(NotesWindow, ReplaceInPlaceThenRemoveKeepingThePreviousFile) {
+    StoreNotes({{{1998, 3, 4}, 1, "before"}, {{1998, 3, 5}, 3, "today"}, {{1998, 3, 6}, 2, "after"}});
+    Open();
+    EXPECT_EQ(Edit().toPlainText(), QStringLiteral("today"));
+    EXPECT_EQ(window_->CurrentFlag(), 3);
+    window_->Command(id::kBlue);
+    Type(QStringLiteral("!"));
+    window_->Command(id::kSave);
+    const Bytes replaced = Stored();
+    ASSERT_EQ(replaced.size(), 3 * NoteRecord::kSize);
+    EXPECT_EQ(NoteRecordAt(replaced, 1).text(), "today!");
+    EXPECT_EQ(NoteRecordAt(replaced, 1).flag(), 2);
+    EXPECT_EQ(Shown(kPennant), kBlueInk);
+
+    SetNotesChanged(0);
+    Type(QStringLiteral(" unsaved"));
+    window_->Command(id::kRemove);
+    EXPECT_TRUE(boxes_->Messages().empty());  // Remove asks nothing
+    EXPECT_EQ(Stored(), testing::NotesFileOf({{{1998, 3, 4}, 1, "before"}, {{1998, 3, 6}, 2, "after"}}));
+    EXPECT_EQ(Stored(kNotesPreviousFile), replaced);
+    EXPECT_FALSE(Files().Exists(kNotesWorkFile));
+    EXPECT_EQ(NotesChanged(), 1);
+    EXPECT_TRUE(Edit().toPlainText().isEmpty());
+    EXPECT_EQ(window_->CurrentFlag(), 99);
+    EXPECT_EQ(Shown(kPennant), kWhite);
+    EXPECT_EQ(window_->NoteCount(), 2);
+}
+
+TEST_F(NotesWindow, StepsAcrossMonthAndYearEnds) {
+    struct Case {
+        Date from;
+        int command;
+        Date to;
+    };
+    const Case cases[] = {
+        {{1998, 12, 31}, id::kDayForward, {1999, 1, 1}},   {{1999, 1, 31}, id::kMonthForward, {1999, 2, 28}},
+        {{2000, 3, 1}, id::kDayBack, {2000, 2, 29}},       {{1999, 3, 31}, id::kMonthBack, {1999, 2, 28}},
+        {{1999, 1, 15}, id::kMonthBack, {1998, 12, 15}},   {{1998, 4, 31}, id::kDayForward, {1998, 5, 1}},
+    };
+    StoreNotes({{{1999, 1, 1}, 2, "new year"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        OpenAt(c.from);
+        EXPECT_EQ(window_->NoteDate(), FittedDate(c.from));
+        window_->Command(c.command);
+        EXPECT_EQ(window_->NoteDate(), c.to);
+        TearDown();
+    }
+    // A chosen flag is not kept across a step without a save.
+    OpenAt({1999, 1, 1});
+    window_->Command(id::kRed);
+    window_->Command(id::kDayForward);
+    window_->Command(id::kDayBack);
+    EXPECT_EQ(window_->CurrentFlag(), 2);
+    EXPECT_EQ(Edit().toPlainText(), QStringLiteral("new year"));
+    EXPECT_TRUE(boxes_->Messages().empty());
+}
+
+TEST_F(NotesWindow, UnsavedTextIsOfferedForSavingBeforeTheDateChanges) {
+    StoreNotes({{{1998, 3, 5}, 1, "old"}});
+    Open();
+    Type(QStringLiteral(" new"));
+    boxes_->QueueAnswer(MessageAnswer::Yes);
+    window_->Command(id::kDayForward);
+    ASSERT_EQ(boxes_->Messages().size(), 1u);
+    EXPECT_EQ(boxes_->Messages()[0].text, QStringLiteral("Save the note for 5 March 1998?"));
+    EXPECT_EQ(boxes_->Messages()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(NoteRecordAt(Stored(), 0).text(), "old new");
+    EXPECT_EQ(window_->NoteDate(), (Date{1998, 3, 6}));
+
+    Type(QStringLiteral("dropped"));
+    boxes_->QueueAnswer(MessageAnswer::No);
+    window_->Command(id::kMonthForward);
+    EXPECT_EQ(window_->NoteDate(), (Date{1998, 4, 6}));
+    EXPECT_EQ(Stored().size(), NoteRecord::kSize);
+
+    // A date chosen in the calendar while text is unsaved; 31 April is no day.
+    Type(QStringLiteral("more"));
+    State().selectedYear = 1998;
+    State().selectedMonth = 4;
+    State().selectedDay = 31;
+    State().notesForSelectedDate = kShowSelectedDate;
+    boxes_->QueueAnswer(MessageAnswer::No);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window_, &activate);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes_->Messages().size(), 3u);
+    EXPECT_EQ(window_->NoteDate(), (Date{1998, 4, 30}));
+    EXPECT_EQ(State().notesForSelectedDate, 0);
+}
+
+TEST_F(NotesWindow, TheCloseBoxAsksFirstAndThenCloses) {
+    Open();
+    Type(QStringLiteral("keep me"));
+    boxes_->QueueAnswer(MessageAnswer::Yes);
+    frame_->close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes_->Messages().size(), 1u);
+    EXPECT_EQ(NoteRecordAt(Stored(), 0).text(), "keep me");
+    EXPECT_EQ(State().notesOpen, kClosed);
+    EXPECT_TRUE(frame_.isNull());
+}
+
+TEST_F(NotesWindow, ShutDownUnderItsOwnQuestionNeverCrashes) {
+    boxes_.reset();  // the real box, driven inside its loop
+    struct Case {
+        const char* name;
+        bool deleteFrame;  // else the main window's Favorites shuts it down
+    };
+    for (const Case c : {Case{"shut down", false}, Case{"frame deleted", true}}) {
+        SCOPED_TRACE(c.name);
+        Open();
+        Type(QStringLiteral("unsaved"));
+        platform::OwnedDialogDriver driver;
+        driver.QueueAction([&](QDialog&) {
+            if (c.deleteFrame) delete frame_.data();
+            else window_->ShutDown();
+        });
+        window_->Command(id::kDayForward);
+        EXPECT_EQ(driver.DialogsShown(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window_.isNull());
+        EXPECT_FALSE(Files().Exists(kNotesFile));
+        if (!c.deleteFrame) {
+            EXPECT_EQ(State().notesOpen, kClosed);
+        }
+    }
+}
+
+TEST_F(NotesWindow, AFailedOrRefusedSaveChangesNothingElse) {
+    const std::vector<testing::TestNote> before = {{{1998, 3, 4}, 1, "one"}};
+    StoreNotes(before);
+    Open();
+    Type(QStringLiteral("typed"));
+    {
+        testing::FailingFileSystem failing;
+        const ScopedFileSystem scoped(failing);
+        failing.FailWritesAfter(10);
+        window_->Command(id::kSave);
+    }
+    ASSERT_EQ(boxes_->Messages().size(), 1u);
+    EXPECT_EQ(boxes_->Messages()[0].caption, QStringLiteral("Something wrong here"));
+    EXPECT_EQ(Stored(), testing::NotesFileOf(before));
+    EXPECT_EQ(NotesChanged(), 0);
+    EXPECT_EQ(window_->NoteCount(), 1);
+    EXPECT_TRUE(window_->HasUnsavedText());
+    EXPECT_FALSE(window_->DefaultFlagShown());
+
+    // A failed save on a step keeps the date and the text.
+    {
+        testing::FailingFileSystem failing;
+        const ScopedFileSystem scoped(failing);
+        failing.FailWritesAfter(10);
+        boxes_->QueueAnswer(MessageAnswer::Yes);
+        window_->Command(id::kDayForward);
+    }
+    EXPECT_EQ(window_->NoteDate(), (Date{1998, 3, 5}));
+    EXPECT_EQ(Edit().toPlainText(), QStringLiteral("typed"));
+
+    // Longer than the record holds (set by the program, not typed): refused whole.
+    boxes_->Clear();
+    Edit().setPlainText(QString(511, QLatin1Char('x')));
+    window_->Command(id::kSave);
+    ASSERT_EQ(boxes_->Messages().size(), 1u);
+    EXPECT_EQ(Stored(), testing::NotesFileOf(before));
+}
+
+TEST_F(NotesWindow, TheLimitOf500NotesRefusesANewOne) {
+    std::vector<testing::TestNote> many;
+    Date d{1990, 1, 1};
+    for (int i = 0; i < 500; ++i) {
+        many.push_back({d, 1, "n"});
+        StepDayForward(d);
+    }
+    StoreNotes(many);
+    const Bytes before = Stored();
+    Open();
+    Type(QStringLiteral("one too many"));
+    window_->Command(id::kSave);
+    ASSERT_EQ(boxes_->Messages().size(), 1u);
+    EXPECT_EQ(boxes_->Messages()[0].caption, QStringLiteral("More than 500 notes"));
+    EXPECT_EQ(Stored(), before);
+    EXPECT_EQ(NotesChanged(), 0);
+    EXPECT_EQ(Edit().toPlainText(), QStringLiteral("one too many"));
+}
+
+}  // namespace
+}  // namespace vantory
