@@ -9,7 +9,8 @@
 namespace vantory {
 
 std::int32_t ReadCalendarNotes(CalendarNoteTable& table) {
-    const std::optional<Bytes> file = Files().ReadAll(kNotesFile);
+    const std::optional<Bytes> file =
+        Files().ReadAt(kNotesFile, 0, NoteRecord::kSize * static_cast<std::size_t>(kCalendarNotesRead));
     if (!file) return 0;
     const auto count = static_cast<std::int32_t>(
         std::min<std::size_t>(WholeNoteRecords(file->size()), kCalendarNotesRead));

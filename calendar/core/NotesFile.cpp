@@ -78,7 +78,9 @@ IoStatus NotesFile::LoadNoteDates() {
     FileSystem& fs = Files();
     table_ = NoteDateTable{};
     if (!fs.Exists(kNotesFile)) return IoStatus::OpenFailed;
-    const std::optional<Bytes> file = fs.ReadAll(kNotesFile);
+    // Only the records the table can hold: a huge file costs no more.
+    const std::optional<Bytes> file =
+        fs.ReadAt(kNotesFile, 0, kRecordSize * static_cast<std::size_t>(NoteDateTable::kCapacity));
     if (!file) return IoStatus::ReadFailed;
     FillTable(*file);
     return IoStatus::Ok;
