@@ -1,9 +1,13 @@
 #include "platform/Sound.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
-#include <QUrl>
+
+static void InitSoundResource() { Q_INIT_RESOURCE(sounds); }
 
 namespace vantory::platform {
 
@@ -15,6 +19,17 @@ QSoundEffect& Player() {
 }
 }  // namespace
 
+QUrl SoundSource(const QString& fileName) {
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/'))) return {};
+    const QFileInfo local(QDir::current().absoluteFilePath(fileName));
+    if (local.isFile()) return QUrl::fromLocalFile(local.absoluteFilePath());
+    static const bool registered = (InitSoundResource(), true);
+    (void)registered;
+    const QString bundled = QStringLiteral(":/sounds/") + fileName;
+    if (QFileInfo::exists(bundled)) return QUrl(QStringLiteral("qrc") + bundled);
+    return {};
+}
+
 void PlaySound(const QString& fileName) {
     if (SoundRecorder* recorder = SoundRecorder::Current()) {
         recorder->Record(fileName);
@@ -22,7 +37,11 @@ void PlaySound(const QString& fileName) {
     }
     QSoundEffect& player = Player();
     player.stop();
-    player.setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName)));
+    // Without an output the effect would only try and fail.
+    if (QMediaDevices::defaultAudioOutput().isNull()) return;
+    const QUrl source = SoundSource(fileName);
+    if (source.isEmpty()) return;
+    player.setSource(source);
     player.play();  // starts once loaded; a file that fails to load stays silent
 }
 

@@ -1,7 +1,448 @@
 #include "puzzle/gui/TPuzzleWin.h"
 
-namespace vantory {
+#include "base/core/CommandIds.h"
+#include "base/gui/SharedWindows.h"
+#include "base/gui/WindowClassNames.h"
+#include "base/gui/WorkingWindowClose.h"
+#include "platform/FileDialog.h"
+#include "platform/Fonts.h"
+#include "platform/HelpViewer.h"
+#include "platform/MessageBox.h"
+#include "platform/OwnedDialog.h"
+#include "platform/Pointer.h"
+#include "platform/Sound.h"
+#include "platform/WindowTimers.h"
+#include "puzzle/core/BoardDrawing.h"
+#include "puzzle/core/PicturePath.h"
+#include "puzzle/core/PuzzleCommands.h"
+#include "puzzle/core/PuzzleFile.h"
+#include "puzzle/core/PuzzleMessages.h"
+#include "resources/Resources.h"
 
-TPuzzleWin::TPuzzleWin(QWidget* parent) : PlaceholderWindow(parent) {}
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace vantory {
+namespace {
+
+using platform::Picture;
+using platform::SystemColour;
+
+const QColor kFinishedBackground(0, 0, 255);
+const QColor kStatusColour(0, 0, 128);
+constexpr int kStatusFontHeight = 15;
+
+// The folder and file the link dialog opens at: the last one chosen.
+QString& LastLinkedFile() {
+    static QString file;
+    return file;
+}
+
+QString DefaultPicturePath() {
+    EnsureBitmapResources();
+    return QStringLiteral(":/bitmaps/83.bmp");
+}
+
+platform::Sprite LoadTick(int imageId, int maskId) {
+    return {Picture::Load(BitmapPath(imageId)), Picture::Load(BitmapPath(maskId))};
+}
+
+}  // namespace
+
+TPuzzleWin::TPuzzleWin(QWidget* parent)
+    : TBasePuzzle(parent), timers_(new platform::WindowTimers(this, [this](int id) { OnTimer(id); })) {
+    setObjectName(kWorkingWindowClass.toString());
+}
+
+TPuzzleWin::~TPuzzleWin() {
+    // A window deleted without its close query (its owner went first) still
+    // gives the pointer back.
+    if (dragging_) EndDrag();
+}
+
+void TPuzzleWin::SetupWindow() {
+    EnsurePuzzleFile();  // a failure shows at save or restore
+    normalPointer_ = cursor();
+    boardImage_ = Picture(kBoardImageSize.width(), kBoardImageSize.height());
+    boardImage_.Fill(kShownArea, SystemColour::ButtonFace);
+    scratch_ = Picture(kScratchSize.width(), kScratchSize.height());
+    smallTick_ = LoadTick(41, 42);
+    largeTick_ = LoadTick(43, 44);
+    State().puzzleOpen = kOpen;
+    Windows().appPalette.clear();
+    for (const int id : {cmd::kStopRandomMoves, cmd::kFinishedPicture, cmd::kSoundOn, cmd::kTicksOff,
+                         cmd::kStopSolving})
+        ShowPressed(id);
+}
+
+// ---- pictures -------------------------------------------------------------
+
+void TPuzzleWin::EnsurePicture(Messages messages) {
+    if (!firstPaintPending_) return;
+    firstPaintPending_ = false;
+    LoadStoredPicture(messages);
+}
+
+void TPuzzleWin::LoadStoredPicture(Messages messages) {
+    const std::string stored = StoredPicturePath();
+    if (!stored.empty()) {
+        LoadPicture(Source::File, QFile::decodeName(QByteArray::fromStdString(stored)), messages);
+        if (!loadError_) return;
+    }
+    LoadDefaultPicture(messages);
+}
+
+void TPuzzleWin::LoadDefaultPicture(Messages messages) { LoadPicture(Source::Default, QString(), messages); }
+
+void TPuzzleWin::LoadPicture(Source source, const QString& path, Messages messages) {
+    // Any load settles the first paint's own.
+    firstPaintPending_ = false;
+    source_ = source;
+    PuzzlePicture read;
+    if (source == Source::Default) {
+        QFile file(DefaultPicturePath());
+        if (file.open(QIODevice::ReadOnly)) read = ReadPuzzlePicture(file);
+        else read.refusal = PictureRefusal::CannotOpen;
+    } else {
+        read = ReadPuzzlePictureFile(path);
+    }
+    switch (read.refusal) {
+    case PictureRefusal::CannotOpen:
+        loadError_ = true;
+        Tell(PictureOpenFailedMessage(), messages);
+        return;
+    case PictureRefusal::Incorrect:
+        loadError_ = true;
+        Tell(PictureIncorrectMessage(), messages);
+        return;
+    case PictureRefusal::None: break;
+    }
+    loadError_ = false;
+    picture_ = Picture(read.image);
+    Windows().appPalette = read.colourTable;
+    board_.SetPictureSize(picture_.Width(), picture_.Height());
+}
+
+// A box cannot run inside a paint: the first paint's message shows after it.
+void TPuzzleWin::Tell(const UserMessage& message, Messages messages) {
+    if (messages == Messages::Now) {
+        platform::ShowMessage(this, message);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, message] {
+        if (!closed_) platform::ShowMessage(this, message);
+    });
+}
+
+// ---- painting -------------------------------------------------------------
+
+void TPuzzleWin::PaintScreen(const QRect& area) {
+    if (boardImage_.IsNull()) {
+        FillScreen(area, platform::SystemColourValue(SystemColour::ButtonFace));
+        return;
+    }
+    if (firstPaintPending_) {
+        EnsurePicture(Messages::AfterPaint);
+        ShowPicture();
+        return;
+    }
+    CopyToScreen(boardImage_, kShownArea, QPoint(0, 0));
+}
+
+void TPuzzleWin::ShowPicture() {
+    if (boardImage_.IsNull()) return;
+    EnsurePicture();
+    boardImage_.CopyFrom(picture_, QPoint(0, 0));
+    CopyToScreen(boardImage_, kShownArea, QPoint(0, 0));
+}
+
+void TPuzzleWin::ShowFinishedPicture() {
+    if (boardImage_.IsNull()) return;
+    EnsurePicture();
+    boardImage_.Fill(kBoardArea, kFinishedBackground);
+    boardImage_.CopyFrom(picture_, QPoint(0, 0));
+    if (!board_.RandomMovesOn()) CopyToScreen(boardImage_, kBoardArea, QPoint(0, 0));
+    board_.Deactivate();
+}
+
+void TPuzzleWin::RedrawBoard(const CheckResult& events) {
+    if (boardImage_.IsNull()) return;
+    // The whole picture first, so the strips beside the cells lose any trail
+    // of a dragged piece too.
+    boardImage_.CopyFrom(picture_, QPoint(0, 0));
+    const int cellW = board_.CellWidth();
+    const int cellH = board_.CellHeight();
+    const TickPlacement tick = TickPlacementOf(board_);
+    const platform::Sprite& sprite = tick.side == kLargeTick ? largeTick_ : smallTick_;
+    for (int n = 0; n < board_.Pieces(); ++n) {
+        const QPoint cell(board_.CellX(n), board_.CellY(n));
+        const PuzzleBoard::Point from = board_.PieceOrigin(n);
+        boardImage_.CopyFrom(picture_, QRect(from.x, from.y, cellW, cellH), cell);
+        if (ticksShown_ && board_.IsCorrect(n))
+            platform::DrawSprite(boardImage_, cell + QPoint(tick.offsetX, tick.offsetY), sprite, scratch_,
+                                 boardImage_);
+    }
+    const QFont font = platform::MakeFont(QStringLiteral("Arial"), kStatusFontHeight);
+    boardImage_.Text(kStatusLineAt, QString::fromStdString(StatusLine(board_)), font, kStatusColour,
+                     platform::SystemColourValue(SystemColour::ButtonFace));
+    CopyToScreen(boardImage_, kShownArea, QPoint(0, 0));
+    Announce(events);
+}
+
+void TPuzzleWin::Announce(const CheckResult& events) {
+    if (soundOn_)
+        for (int i = 0; i < events.piecesAnnounced; ++i) Play(kPieceCorrectSound);
+    if (events.puzzleComplete) Play(kCompleteSound);
+}
+
+void TPuzzleWin::Play(const char* sound) const { platform::PlaySound(QString::fromLatin1(sound)); }
+
+// ---- commands -------------------------------------------------------------
+
+bool TPuzzleWin::HandlesCommand(int id) const {
+    switch (id) {
+    case cmd::kShutDownPuzzle:
+    case cmd::kFinishedPicture:
+    case cmd::kEasy:
+    case cmd::kMedium:
+    case cmd::kHard:
+    case cmd::kVeryHard:
+    case cmd::kSoundOn:
+    case cmd::kSoundOff:
+    case cmd::kTicksOn:
+    case cmd::kTicksOff:
+    case cmd::kRandomMoves:
+    case cmd::kStopRandomMoves:
+    case cmd::kSolve:
+    case cmd::kStopSolving:
+    case cmd::kSavePuzzle:
+    case cmd::kRestorePuzzle:
+    case cmd::kLinkPicture:
+    case cmd::kDefaultPicture:
+    case cmd::kPuzzleHelp:
+    case cmd::kShowPicture: return true;
+    default: return false;
+    }
+}
+
+bool TPuzzleWin::Command(int id) {
+    if (closed_) return HandlesCommand(id);
+    if (const auto difficulty = DifficultyOfCommand(id)) {
+        SetDifficulty(*difficulty);
+        return true;
+    }
+    switch (id) {
+    case cmd::kShutDownPuzzle: ShutDown(); break;
+    case cmd::kFinishedPicture:
+        ApplyMode(board_.StopRandomMoves(), 0);
+        ShowFinishedPicture();
+        ShowPressed(cmd::kStopRandomMoves);
+        break;
+    case cmd::kSoundOn: soundOn_ = true; break;
+    case cmd::kSoundOff: soundOn_ = false; break;
+    case cmd::kTicksOn: ticksShown_ = true; break;
+    case cmd::kTicksOff: ticksShown_ = false; break;
+    case cmd::kRandomMoves: ApplyMode(board_.StartRandomMoves(), cmd::kStopSolving); break;
+    case cmd::kStopRandomMoves: ApplyMode(board_.StopRandomMoves(), 0); break;
+    case cmd::kSolve: ApplyMode(board_.StartSolving(), cmd::kStopRandomMoves); break;
+    case cmd::kStopSolving: ApplyMode(board_.StopSolving(), 0); break;
+    case cmd::kSavePuzzle: SavePuzzleCommand(); break;
+    case cmd::kRestorePuzzle: RestorePuzzleCommand(); break;
+    case cmd::kLinkPicture: LinkPictureCommand(); break;
+    case cmd::kDefaultPicture: DefaultPictureCommand(); break;
+    case cmd::kPuzzleHelp:
+        platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kPuzzleHelpContext);
+        break;
+    case cmd::kShowPicture: ShowPicture(); break;
+    default: return false;
+    }
+    return true;
+}
+
+void TPuzzleWin::SetDifficulty(PuzzleDifficulty difficulty) {
+    EnsurePicture();
+    if (const auto events = board_.SetDifficultyAndShuffle(difficulty)) RedrawBoard(*events);
+}
+
+void TPuzzleWin::ApplyMode(const ModeChange& change, int otherStopButton) {
+    if (change.killTimer) timers_->Stop(*change.killTimer);
+    if (change.startTimer) timers_->Start(*change.startTimer, kModeTimerMs);
+    if (change.otherModeStopped && otherStopButton != 0) ShowPressed(otherStopButton);
+}
+
+// Through the shared references the main window recorded: pressing one
+// exclusive button releases the others of its group.
+void TPuzzleWin::ShowPressed(int id) {
+    for (std::size_t i = 0; i < kPuzzleButtonIds.size(); ++i)
+        if (kPuzzleButtonIds[i] == id && Windows().puzzleButtons[i]) Windows().puzzleButtons[i]->setChecked(true);
+}
+
+void TPuzzleWin::OnTimer(int id) {
+    if (boardImage_.IsNull()) return;
+    EnsurePicture();
+    if (const auto events = board_.Tick(id)) RedrawBoard(*events);
+}
+
+void TPuzzleWin::SavePuzzleCommand() {
+    const auto message = SavePuzzle(board_);
+    if (message) platform::ShowMessage(this, *message);
+}
+
+void TPuzzleWin::RestorePuzzleCommand() {
+    EnsurePicture();
+    const RestoreResult result = RestorePuzzle(board_);
+    if (result.message) {
+        platform::ShowMessage(this, *result.message);
+        return;
+    }
+    if (result.check) RedrawBoard(*result.check);
+    ShowPressed(CommandOfDifficulty(board_.Difficulty()));
+}
+
+void TPuzzleWin::LinkPictureCommand() {
+    const platform::ClosingGuard guard(this);
+    platform::ShowMessage(this, LinkPictureGuidance());
+    if (guard.Closing()) return;
+
+    platform::FileRequest request;
+    request.mode = platform::FileRequest::Mode::Open;
+    request.nameFilters = {QStringLiteral("Bitmap Files (*.BMP *.bmp)")};
+    request.defaultSuffix = QStringLiteral("BMP");
+    const QFileInfo last(LastLinkedFile());
+    if (!LastLinkedFile().isEmpty()) {
+        request.directory = last.absolutePath();
+        request.fileName = last.fileName();
+    }
+    const std::optional<QString> chosen = platform::AskFileName(this, request);
+    if (guard.Closing() || !chosen) return;
+    LastLinkedFile() = *chosen;
+
+    LoadPicture(Source::File, *chosen, Messages::Now);
+    if (guard.Closing()) return;
+    if (loadError_) {
+        LoadDefaultPicture(Messages::Now);
+        if (guard.Closing()) return;
+    } else {
+        // The file system's own bytes, as the first paint opens them again.
+        const QFileInfo file(*chosen);
+        const LinkResult link = LinkPicturePath(QFile::encodeName(file.absolutePath()).toStdString(),
+                                                QFile::encodeName(file.fileName()).toStdString());
+        if (link.message) {
+            platform::ShowMessage(this, *link.message);
+            if (guard.Closing()) return;
+        }
+    }
+    ShowFinishedPicture();
+}
+
+void TPuzzleWin::DefaultPictureCommand() {
+    const platform::ClosingGuard guard(this);
+    const auto answer = platform::ShowMessage(this, ResetPictureQuestion(), platform::MessageButtons::YesNo);
+    if (guard.Closing() || answer != platform::MessageAnswer::Yes) return;
+    ResetPicturePath();  // an unreadable file keeps its path; the picture changes all the same
+    LoadDefaultPicture(Messages::Now);
+    if (guard.Closing()) return;
+    ShowFinishedPicture();
+}
+
+// ---- mouse ----------------------------------------------------------------
+
+QRect TPuzzleWin::ScreenRectOf(int x, int y, int width, int height) const {
+    return QRect(mapToGlobal(QPoint(x, y)), QSize(width, height));
+}
+
+void TPuzzleWin::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || closed_ || !board_.Active()) return;
+    if (soundOn_) Play(kPickUpSound);
+    if (!dragging_) confinementAtPress_ = platform::PointerConfinement();
+    // Right and bottom excluded, as the rectangle was meant.
+    const PixelRect confine = PressConfinement(board_);
+    platform::ConfinePointer(ScreenRectOf(confine.x, confine.y, confine.width, confine.height));
+    if (dragging_) return;
+    const QPoint at = event->position().toPoint();
+    platform::SetPointerPosition(mapToGlobal(QPoint(at.x() - 3, at.y())));
+    platform::SetPointerShape(*this, platform::PointerShape::PointingHand);
+    platform::CaptureMouse(*this);
+    // Moves without the button held reach the window too, so a release that
+    // went elsewhere still ends the drag.
+    setMouseTracking(true);
+    dragging_ = true;
+    pressPoint_ = at;
+    currentPoint_ = at;
+    const auto cell = board_.HitTest(at.x(), at.y());
+    selectedCell_ = cell.value_or(kNoCell);
+    grab_ = cell ? at - QPoint(board_.CellX(*cell), board_.CellY(*cell)) : QPoint();
+}
+
+void TPuzzleWin::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) return;
+    // The release went elsewhere (another window took the mouse): the drag
+    // ends as a release would, without a swap.
+    if (!(event->buttons() & Qt::LeftButton)) {
+        EndDrag();
+        if (!boardImage_.IsNull()) CopyToScreen(boardImage_, kBoardArea, QPoint(0, 0));
+        return;
+    }
+    if (!board_.Active() || selectedCell_ == kNoCell || boardImage_.IsNull()) return;
+    currentPoint_ = event->position().toPoint();
+    const PixelRect r = DraggedPieceRect(board_, currentPoint_.x(), currentPoint_.y(), grab_.x(), grab_.y());
+    const PuzzleBoard::Point from = board_.PieceOrigin(selectedCell_);
+    CopyToScreen(picture_, QRect(from.x, from.y, r.width, r.height), QPoint(r.x, r.y));
+}
+
+void TPuzzleWin::mouseReleaseEvent(QMouseEvent* event) {
+    if (!dragging_ || event->button() != Qt::LeftButton) return;
+    EndDrag();
+    if (soundOn_) Play(kDropSound);
+    const QPoint at = event->position().toPoint();
+    if (!board_.Active()) {
+        // The finished picture came up meanwhile: only the trail goes.
+        if (!boardImage_.IsNull()) CopyToScreen(boardImage_, kBoardArea, QPoint(0, 0));
+        return;
+    }
+    const auto target = board_.HitTest(at.x(), at.y());
+    std::optional<CheckResult> events;
+    if (target && selectedCell_ != kNoCell) events = board_.Swap(selectedCell_, *target);
+    RedrawBoard(events.value_or(board_.CheckAll()));
+}
+
+void TPuzzleWin::EndDrag() {
+    if (!dragging_) return;
+    dragging_ = false;
+    setMouseTracking(false);
+    platform::ConfinePointer(confinementAtPress_);
+    setCursor(normalPointer_);
+    if (platform::MouseCaptureWindow() == this) platform::ReleaseMouse();
+}
+
+// ---- closing --------------------------------------------------------------
+
+void TPuzzleWin::ReleaseImages() {
+    boardImage_ = Picture();
+    picture_ = Picture();
+    scratch_ = Picture();
+    smallTick_ = {};
+    largeTick_ = {};
+}
+
+bool TPuzzleWin::CanClose() {
+    if (closed_) return true;
+    closed_ = true;
+    // No tick may draw once the pictures are gone.
+    timers_->StopAll();
+    Windows().appPalette.clear();
+    State().puzzleOpen = kClosed;
+    EndDrag();
+    ReleaseImages();
+    return ReportWorkingWindowClosed(WorkingWindow::Puzzle);
+}
+
+void TPuzzleWin::ShutDown() {
+    CanClose();
+    DestroyWithFrame(*this);
+}
 
 }  // namespace vantory

@@ -1,16 +1,119 @@
 #pragma once
-// The puzzle window: the client of the "Puzzle" frame.
-// Until its own contents are built it is the shared placeholder: it opens,
-// closes and shuts down as every working window does and shows its caption.
+// The puzzle window: the client of the "Puzzle" frame. It shows the picture,
+// lets the user drag a piece onto another to swap them, redraws the board
+// after every change with ticks on correct pieces and a status line, plays
+// the puzzle's sounds, and turns its vertical bar's commands into the board's
+// operations and the picture and saved-game operations.
+//
+// What the window shows is its board image (the board in its top-left
+// 440 x 440, the status line below); a dragged piece is drawn straight onto
+// the screen over it and wiped by the redraw after the drop.
 
-#include "base/gui/PlaceholderWindow.h"
 #include "base/gui/TBasePuzzle.h"
+#include "platform/Picture.h"
+#include "platform/Sprite.h"
+#include "puzzle/core/PuzzleBoard.h"
+#include "puzzle/gui/PuzzlePictureReader.h"
+
+#include <QCursor>
+#include <QRect>
+
+class QMouseEvent;
 
 namespace vantory {
 
-class TPuzzleWin final : public PlaceholderWindow<TBasePuzzle, WorkingWindow::Puzzle> {
+struct UserMessage;
+namespace platform {
+class WindowTimers;
+}
+
+class TPuzzleWin final : public TBasePuzzle {
+    Q_DISABLE_COPY_MOVE(TPuzzleWin)
+
 public:
     explicit TPuzzleWin(QWidget* parent = nullptr);
+    ~TPuzzleWin() override;
+
+    void SetupWindow() override;
+    bool CanClose() override;
+    bool Command(int id) override;
+    bool HandlesCommand(int id) const override;
+    void ShowPicture() override;
+    void ShutDown() override;
+
+    static constexpr QSize kBoardImageSize{480, 500};
+    static constexpr QRect kShownArea{0, 0, 440, 470};
+    static constexpr QRect kBoardArea{0, 0, 440, 440};
+    static constexpr QPoint kStatusLineAt{70, 446};
+    static constexpr QSize kScratchSize{30, 30};
+
+    // For tests: what the window works from.
+    const PuzzleBoard& Board() const { return board_; }
+    const platform::Picture& BoardImage() const { return boardImage_; }
+    const platform::Picture& CurrentPicture() const { return picture_; }
+    bool SoundOn() const { return soundOn_; }
+    bool TicksShown() const { return ticksShown_; }
+    bool Dragging() const { return dragging_; }
+
+protected:
+    void PaintScreen(const QRect& area) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class Source { Default, File };
+    enum class Messages { Now, AfterPaint };
+
+    // The picture for commands and ticks that come before the first paint.
+    void EnsurePicture(Messages messages = Messages::Now);
+    void LoadStoredPicture(Messages messages);
+    // Replaces the picture, or leaves it and sets loadError_ with a message.
+    void LoadPicture(Source source, const QString& path, Messages messages);
+    void LoadDefaultPicture(Messages messages);
+    void Tell(const UserMessage& message, Messages messages);
+
+    void SetDifficulty(PuzzleDifficulty difficulty);
+    void ShowFinishedPicture();
+    void RedrawBoard(const CheckResult& events);
+    void Announce(const CheckResult& events);
+    void ApplyMode(const ModeChange& change, int otherStopButton);
+    void ShowPressed(int id);
+    void OnTimer(int id);
+
+    void SavePuzzleCommand();
+    void RestorePuzzleCommand();
+    void LinkPictureCommand();
+    void DefaultPictureCommand();
+
+    void Play(const char* sound) const;
+    QRect ScreenRectOf(int x, int y, int width, int height) const;
+    void EndDrag();
+    void ReleaseImages();
+
+    PuzzleBoard board_;
+    platform::WindowTimers* timers_;
+    platform::Picture boardImage_;  // null before set-up and after the close query
+    platform::Picture picture_;     // null until the first load
+    platform::Picture scratch_;
+    platform::Sprite smallTick_;
+    platform::Sprite largeTick_;
+    Source source_ = Source::Default;
+    bool loadError_ = false;
+    bool soundOn_ = true;
+    bool ticksShown_ = false;
+    bool firstPaintPending_ = true;
+    bool closed_ = false;
+
+    bool dragging_ = false;
+    QPoint pressPoint_;
+    QPoint currentPoint_;
+    int selectedCell_ = kNoCell;
+    QPoint grab_;
+    QRect confinementAtPress_;
+    QCursor normalPointer_;
+
+    static constexpr int kNoCell = 999;
 };
 
 }  // namespace vantory
