@@ -63,7 +63,9 @@ ContactTexts& SlotTexts(int slot) { return contactRegister.Slot(slot).texts; }
 TContactWindow::TContactWindow(QWidget* parent, IconLoader icons)
     : TBaseContact(parent), iconLoader_(std::move(icons)) {}
 
-TContactWindow::~TContactWindow() = default;
+// The list goes first: it reads the lines and symbols, which die before the
+// base class would delete its children.
+TContactWindow::~TContactWindow() { delete list_; }
 
 QWidget* TContactWindow::DialogOwner() const { return Windows().mainWindow.data(); }
 
