@@ -52,7 +52,6 @@ void TWorldWin::SetupWindow() {
     composed_ = platform::Picture(kComposedSize.width(), kComposedSize.height());
     scratch_ = platform::Picture(kScratchSize.width(), kScratchSize.height());
     pictures_ = WorldPictures::Load();
-    fonts_ = WorldFonts::Make();
     savedConfinement_ = platform::PointerConfinement();
     citiesShown_ = 0;
     gridShown_ = 0;
@@ -99,7 +98,7 @@ void TWorldWin::RedrawAll() {
         home_ = BringIntoPickRange({block->homeX, block->homeY});
     }
     const WorldTimeView time = ComputeWorldTime(home_.x, Now());
-    ComposeWorld(composed_, scratch_, time, home_, pictures_, fonts_);
+    ComposeWorld(composed_, scratch_, time, home_, pictures_, texts_);
     if (gridShown_ == kGridShown) ShowGrid();
     if (citiesShown_ == kCitiesShown) DrawCityNamesNow();
     if (boat_.State().sailing) SailBoat();
@@ -129,7 +128,7 @@ void TWorldWin::CopyComposedToScreen() {
     const QColor face = platform::SystemColourValue(platform::SystemColour::ButtonFace);
     if (width() > kViewWidth) FillScreen(QRect(kViewWidth, 0, width() - kViewWidth, height()), face);
     if (height() > kViewHeight) FillScreen(QRect(0, kViewHeight, width(), height() - kViewHeight), face);
-    if (PickingHome()) TextOnScreen(kHomePromptAt, QString::fromLatin1(kHomePrompt), fonts_.prompt, Aqua());
+    if (PickingHome()) ShowHomePrompt();
 }
 
 void TWorldWin::ShowCities() {
@@ -138,13 +137,13 @@ void TWorldWin::ShowCities() {
 }
 
 void TWorldWin::DrawCityNamesNow() {
-    DrawCityNames(composed_, fonts_, [this](const QRect& box) { CopyToScreen(composed_, box, box.topLeft()); });
+    DrawCityNames(composed_, texts_, [this](const QRect& box) { CopyToScreen(composed_, box, box.topLeft()); });
 }
 
 void TWorldWin::ShowGrid() {
     gridShown_ = kGridShown;
     if (composed_.IsNull()) return;
-    const QRect drawn = DrawZoneGrid(composed_, fonts_);
+    const QRect drawn = DrawZoneGrid(composed_, texts_);
     CopyToScreen(composed_, drawn, drawn.topLeft());
 }
 
@@ -195,9 +194,16 @@ QRect TWorldWin::PickArea() const {
     return view.adjusted(kMarginLeftRight, 0, -kMarginLeftRight, -kMarginBottom);
 }
 
+// Straight onto the screen, not into the composed picture.
+void TWorldWin::ShowHomePrompt() {
+    const QRect drawn = texts_.Draw(Screen(), kHomePromptAt, QString::fromLatin1(kHomePrompt), texts_.fonts.prompt,
+                                    Aqua());
+    ScreenChanged(drawn);
+}
+
 void TWorldWin::BeginHomePick() {
     if (composed_.IsNull()) return;
-    TextOnScreen(kHomePromptAt, QString::fromLatin1(kHomePrompt), fonts_.prompt, Aqua());
+    ShowHomePrompt();
     platform::ConfinePointer(PickArea());
     homePick_ = kOpen;
     platform::CaptureMouse(*this);
@@ -248,6 +254,7 @@ void TWorldWin::ReleasePictures() {
     composed_ = platform::Picture();
     scratch_ = platform::Picture();
     pictures_ = WorldPictures();
+    texts_.stamps.Clear();
 }
 
 bool TWorldWin::CanClose() {

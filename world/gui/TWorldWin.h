@@ -70,6 +70,7 @@ private:
     void ShowCities();
     void ShowGrid();
     void BeginHomePick();
+    void ShowHomePrompt();
     void FinishHomePick(QPoint screenPoint);
     // Leaves the pick without storing: capture, confinement, pointer, mode.
     void EndHomePick();
@@ -81,7 +82,7 @@ private:
     platform::Picture composed_;
     platform::Picture scratch_;
     WorldPictures pictures_;
-    WorldFonts fonts_;
+    WorldTexts texts_;
     ParameterBlock parameters_;
     HomeLocation home_;
     int paintCount_ = 0;

@@ -11,8 +11,8 @@ using platform::SystemColour;
 QColor ColourOf(TextColour c) { return QColor(c.red, c.green, c.blue); }
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-void Text(platform::Picture& p, const WorldText& t, const QFont& font) {
-    p.Text(QPoint(t.x, t.y), QString::fromLatin1(t.text), font, ColourOf(t.colour));
+void Text(platform::Picture& p, WorldTexts& texts, const WorldText& t, const QFont& font) {
+    texts.Draw(p, QPoint(t.x, t.y), QString::fromLatin1(t.text), font, ColourOf(t.colour));
 }
 
 // A raised panel; the highlight on its left edge and the shadow on its right
@@ -36,7 +36,7 @@ WorldFonts WorldFonts::Make() {
 }
 
 void ComposeWorld(platform::Picture& composed, platform::Picture& scratch, const WorldTimeView& time,
-                  HomeLocation home, const WorldPictures& pictures, const WorldFonts& fonts) {
+                  HomeLocation home, const WorldPictures& pictures, WorldTexts& texts) {
     composed.CopyFrom(pictures.NightMap(), QPoint(kMapLeft, 0));
     for (const MapRange& band : time.dayBand)
         composed.CopyFrom(pictures.DayMap(), QRect(band.first, 0, band.last - band.first + 1, kMapHeight),
@@ -48,32 +48,32 @@ void ComposeWorld(platform::Picture& composed, platform::Picture& scratch, const
 
     for (const HourScaleEntry& entry : time.scale) {
         if (!entry.drawn) continue;
-        Text(composed, entry.label, fonts.scale);
+        Text(composed, texts, entry.label, texts.fonts.scale);
         // The tick takes its entry's colour, so each day's ticks match its hours.
         composed.VerticalLine(entry.tickX, kTickTop, kTickBottom - kTickTop, ColourOf(entry.label.colour));
     }
-    Text(composed, time.earlierDay, fonts.scale);
-    Text(composed, time.laterDay, fonts.scale);
-    Text(composed, time.clock, fonts.clock);
-    composed.Text(QPoint(28, 282), QString::fromLatin1(kWorldNotice), fonts.notice, ColourOf(kWorldAqua));
+    Text(composed, texts, time.earlierDay, texts.fonts.scale);
+    Text(composed, texts, time.laterDay, texts.fonts.scale);
+    Text(composed, texts, time.clock, texts.fonts.clock);
+    texts.Draw(composed, QPoint(28, 282), QString::fromLatin1(kWorldNotice), texts.fonts.notice, ColourOf(kWorldAqua));
 
     platform::DrawSprite(composed, QPoint(home.x + kMapLeft, home.y), pictures.HomeMarker(), scratch, composed);
 }
 
-QRect DrawZoneGrid(platform::Picture& target, const WorldFonts& fonts) {
+QRect DrawZoneGrid(platform::Picture& target, WorldTexts& texts) {
     const QColor white = ColourOf(kWorldWhite);
     QRect drawn;
     for (const ZoneLine& line : kZoneLines) {
         target.VerticalLine(line.x, line.top, line.bottom - line.top, white, platform::LineStyle::Dotted);
         drawn |= QRect(line.x, line.top, 1, line.bottom - line.top);
-        drawn |= target.Text(QPoint(line.labelX, line.labelY), Latin1(line.label), fonts.zones, white);
+        drawn |= texts.Draw(target, QPoint(line.labelX, line.labelY), Latin1(line.label), texts.fonts.zones, white);
     }
     return drawn;
 }
 
-void DrawCityName(platform::Picture& target, const WorldFonts& fonts, std::size_t index) {
+void DrawCityName(platform::Picture& target, WorldTexts& texts, std::size_t index) {
     const CityLabel& city = kCityLabels[index];
-    target.Text(QPoint(city.textX, city.textY), Latin1(city.name), fonts.cities, ColourOf(kWorldWhite),
+    texts.Draw(target, QPoint(city.textX, city.textY), Latin1(city.name), texts.fonts.cities, ColourOf(kWorldWhite),
                 ColourOf(kWorldBlack));
 }
 

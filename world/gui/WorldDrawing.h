@@ -7,6 +7,7 @@
 #include "platform/Picture.h"
 #include "world/core/CellDraw.h"
 #include "world/core/WorldTimeModel.h"
+#include "world/gui/TextStamps.h"
 #include "world/gui/WorldPictures.h"
 
 #include <QFont>
@@ -24,6 +25,17 @@ struct WorldFonts {
     static WorldFonts Make();
 };
 
+// The fonts with the stamps of the texts drawn in them.
+struct WorldTexts {
+    WorldFonts fonts = WorldFonts::Make();
+    TextStamps stamps;
+    // `font` is one of `fonts`.
+    QRect Draw(platform::Picture& target, QPoint topLeft, const QString& text, const QFont& font, QColor colour,
+               QColor background = QColor()) {
+        return stamps.Draw(target, topLeft, text, font, colour, background);
+    }
+};
+
 inline constexpr char kWorldNotice[] = "Times and locations are only approximate or may be incorrect.";
 inline constexpr char kHomePrompt[] = "Click on the screen where HOME is for the current Time";
 inline constexpr QPoint kHomePromptAt {250, 12};
@@ -32,15 +44,15 @@ inline constexpr QPoint kHomePromptAt {250, 12};
 // notice and home marker, in that order, into `composed` (at least 620 x 345);
 // the marker is combined in `scratch`.
 void ComposeWorld(platform::Picture& composed, platform::Picture& scratch, const WorldTimeView& time,
-                  HomeLocation home, const WorldPictures& pictures, const WorldFonts& fonts);
+                  HomeLocation home, const WorldPictures& pictures, WorldTexts& texts);
 
 // The dotted zone grid with its labels. Returns the area drawn.
-QRect DrawZoneGrid(platform::Picture& target, const WorldFonts& fonts);
+QRect DrawZoneGrid(platform::Picture& target, WorldTexts& texts);
 
 // Draws every city name; `refresh` is called with each name's refresh box.
 template <class Refresh>
-void DrawCityNames(platform::Picture& target, const WorldFonts& fonts, Refresh refresh);
-void DrawCityName(platform::Picture& target, const WorldFonts& fonts, std::size_t index);
+void DrawCityNames(platform::Picture& target, WorldTexts& texts, Refresh refresh);
+void DrawCityName(platform::Picture& target, WorldTexts& texts, std::size_t index);
 QRect CityRefreshBox(std::size_t index);
 
 // One animation cell: `composed`'s cell through `scratch`, with the sprite
@@ -53,9 +65,9 @@ QRect ComposeCell(const platform::Picture& composed, const CellDraw& cell, const
 #include "world/core/CityTable.h"
 
 template <class Refresh>
-void vantory::DrawCityNames(platform::Picture& target, const WorldFonts& fonts, Refresh refresh) {
+void vantory::DrawCityNames(platform::Picture& target, WorldTexts& texts, Refresh refresh) {
     for (std::size_t i = 0; i < kCityLabels.size(); ++i) {
-        DrawCityName(target, fonts, i);
+        DrawCityName(target, texts, i);
         refresh(CityRefreshBox(i));
     }
 }
