@@ -1,13 +1,13 @@
-#include "calendar/gui/TextStamps.h"
+#include "calendar/gui/GridLabels.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace vantory {
 
-TextStamps::TextStamps(QFont font) : font_(std::move(font)) {}
+GridLabels::GridLabels(QFont font) : font_(std::move(font)) {}
 
-const platform::Sprite& TextStamps::Stamp(const QString& text, QColor colour) {
+const platform::Sprite& GridLabels::Stamp(const QString& text, QColor colour) {
     const QString key = QString::number(colour.rgb(), 16) + QLatin1Char(':') + text;
     const auto found = stamps_.constFind(key);
     if (found != stamps_.constEnd()) return *found;
@@ -33,7 +33,7 @@ const platform::Sprite& TextStamps::Stamp(const QString& text, QColor colour) {
     return *stamps_.insert(key, platform::Sprite{platform::Picture(image), platform::Picture(mask)});
 }
 
-QRect TextStamps::Draw(platform::Picture& target, QPoint topLeft, const QString& text, QColor colour) {
+QRect GridLabels::Draw(platform::Picture& target, QPoint topLeft, const QString& text, QColor colour) {
     if (text.isEmpty()) return QRect(topLeft, QSize(0, QFontMetrics(font_).height()));
     const platform::Sprite& stamp = Stamp(text, colour);
     target.CopyFrom(stamp.mask, topLeft, platform::RasterOp::And);
@@ -41,6 +41,6 @@ QRect TextStamps::Draw(platform::Picture& target, QPoint topLeft, const QString&
     return QRect(topLeft, stamp.Size());
 }
 
-int TextStamps::Width(const QString& text) { return text.isEmpty() ? 0 : Stamp(text, Qt::black).Size().width(); }
+int GridLabels::Width(const QString& text) { return text.isEmpty() ? 0 : Stamp(text, Qt::black).Size().width(); }
 
 }  // namespace vantory

@@ -15,9 +15,9 @@
 
 namespace vantory {
 
-class TextStamps final {
+class GridLabels final {
 public:
-    explicit TextStamps(QFont font);
+    explicit GridLabels(QFont font);
 
     const QFont& Font() const { return font_; }
 

@@ -21,8 +21,8 @@ QFont Face(const char* name, int height) { return platform::MakeFont(QString::fr
 
 MonthGridPainter::MonthGridPainter(const CalendarPictures& pictures)
     : pictures_(pictures),
-      year_{TextStamps(Face("small fonts", 9)), TextStamps(Face("Arial", 14))},
-      month_{TextStamps(Face("small fonts", 11)), TextStamps(Face("Arial", 22))},
+      year_{GridLabels(Face("small fonts", 9)), GridLabels(Face("Arial", 14)), GridLabels(Face("small fonts", 8))},
+      month_{GridLabels(Face("small fonts", 11)), GridLabels(Face("Arial", 22)), GridLabels(Face("small fonts", 10))},
       face_(platform::SystemColourValue(platform::SystemColour::ButtonFace)),
       highlight_(platform::SystemColourValue(platform::SystemColour::ButtonHighlight)),
       shadow_(platform::SystemColourValue(platform::SystemColour::ButtonShadow)) {}
@@ -78,7 +78,11 @@ void MonthGridPainter::Draw(Picture& image, QPoint at, GridKind kind, std::int32
         image.Fill(r.adjusted(1, 1, -1, -1), QColor::fromRgb(fill));
         if (cell.showsNumber) {
             const int dx = cell.day < 10 ? 4 : 1;
-            fonts.numbers.Draw(image, QPoint(r.left() + dx, r.top() + 2), QString::number(cell.day), Qt::black);
+            const QString number = QString::number(cell.day);
+            // The number keeps a pixel clear of the cell's right outline.
+            GridLabels& stamps =
+                fonts.numbers.Width(number) > v.cellSize - dx - 2 ? fonts.narrowNumbers : fonts.numbers;
+            stamps.Draw(image, QPoint(r.left() + dx, r.top() + 2), number, Qt::black);
         }
         if (monthView) {
             const std::int32_t flag = FlagForDate({year, month, cell.day}, notes, noteCount);

@@ -7,7 +7,7 @@
 #include "calendar/core/CalendarLayout.h"
 #include "calendar/core/CalendarNoteTable.h"
 #include "calendar/gui/CalendarPictures.h"
-#include "calendar/gui/TextStamps.h"
+#include "calendar/gui/GridLabels.h"
 
 #include <QColor>
 
@@ -37,7 +37,9 @@ public:
 
 private:
     struct Fonts {
-        TextStamps numbers, title;
+        GridLabels numbers, title;
+        // A number that the substituted face makes wider than its cell.
+        GridLabels narrowNumbers;
     };
     void RaisedBox(platform::Picture& image, const QRect& box) const;
     void Flag(platform::Picture& image, QPoint at, std::int32_t flag, bool thisMonth) const;

@@ -2,6 +2,7 @@
 
 #include "base/core/CommandIds.h"
 #include "base/core/TextCodec.h"
+#include "base/gui/SharedWindows.h"
 #include "base/gui/WorkingWindowClose.h"
 #include "calendar/core/DateHelpers.h"
 #include "calendar/core/NoteFlag.h"
@@ -242,9 +243,11 @@ void TEditWindow::PaintScreen(const QRect&) {
 }
 
 // The close box: with unsaved text the question comes first, outside the
-// frame's close handling; the window then closes by its own shut-down.
+// frame's close handling; the window then closes by its own shut-down. When
+// the program ends (the main window has gone) nothing is asked or refused:
+// a refusal would cancel the end of the program.
 bool TEditWindow::CanClose() {
-    if (!closingNow_ && HasUnsavedText()) {
+    if (!closingNow_ && Windows().mainWindow && HasUnsavedText()) {
         QTimer::singleShot(0, this, [this] { Command(cmd::kShutDownWindow); });
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include "base/core/CommandIds.h"
 #include "base/core/WindowFrames.h"
+#include "base/gui/SharedWindows.h"
 #include "base/gui/VantoryFrame.h"
 #include "calendar/core/DateHelpers.h"
 #include "calendar/gui/TNOTESEdit.h"
@@ -207,6 +208,8 @@ TEST_F(NotesWindow, UnsavedTextIsOfferedForSavingBeforeTheDateChanges) {
 }
 
 TEST_F(NotesWindow, TheCloseBoxAsksFirstAndThenCloses) {
+    TBaseMain main;
+    Windows().mainWindow = &main;
     Open();
     Type(QStringLiteral("keep me"));
     boxes_->QueueAnswer(MessageAnswer::Yes);
@@ -217,6 +220,15 @@ TEST_F(NotesWindow, TheCloseBoxAsksFirstAndThenCloses) {
     EXPECT_EQ(NoteRecordAt(Stored(), 0).text(), "keep me");
     EXPECT_EQ(State().notesOpen, kClosed);
     EXPECT_TRUE(frame_.isNull());
+
+    // The program ending (the main window gone) is neither asked about nor refused.
+    Windows().mainWindow = nullptr;
+    boxes_->Clear();
+    Open();
+    Type(QStringLiteral("lost at exit"));
+    EXPECT_TRUE(frame_->close());
+    EXPECT_TRUE(boxes_->Messages().empty());
+    EXPECT_EQ(State().notesOpen, kClosed);
 }
 
 TEST_F(NotesWindow, ShutDownUnderItsOwnQuestionNeverCrashes) {
