@@ -2,7 +2,9 @@
 
 #include "platform/Fonts.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 namespace vantory {
@@ -11,21 +13,33 @@ namespace {
 struct Hint {
     int x, y;
     const char* text;
+    int room;  // up to the next bullet
 };
 
 // The misspelt "seperator" is the program's own wording.
 constexpr std::array<Hint, 6> kHints{{
-    {15, 0, "Right Click start of"},
-    {15, 11, "line to amend."},
-    {120, 0, "Click column heading to sort,"},
-    {120, 11, "click again to reverse sort."},
-    {270, 0, "Move the seperator between column"},
-    {270, 11, "headings for column width."},
+    {15, 0, "Right Click start of", 93},
+    {15, 11, "line to amend.", 93},
+    {120, 0, "Click column heading to sort,", 138},
+    {120, 11, "click again to reverse sort.", 138},
+    {270, 0, "Move the seperator between column", 370},
+    {270, 11, "headings for column width.", 370},
 }};
 
 constexpr std::array<int, 3> kBulletX{3, 110, 260};
 constexpr int kBulletSize = 7;
 constexpr int kHintFontHeight = 11;
+constexpr int kNarrowestStretch = 60;  // percent
+
+// The substitute face runs wider than the 1998 one: a text that would run
+// into the next bullet is narrowed to fit.
+QFont FittedFont(const QFont& font, const Hint& hint) {
+    const int needed = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(hint.text));
+    if (needed <= hint.room) return font;
+    QFont narrow = font;
+    narrow.setStretch(std::max(kNarrowestStretch, hint.room * 100 / needed));
+    return narrow;
+}
 
 // The 7 x 7 round bullet, black on the button face.
 QImage Bullet(QColor face) {
@@ -48,7 +62,7 @@ platform::Picture DrawHintStrip() {
     for (int x : kBulletX) strip.CopyFrom(bullet, QPoint(x, 0));
     const QFont font = platform::MakeFont(QStringLiteral("small fonts"), kHintFontHeight);
     for (const Hint& hint : kHints)
-        strip.Text(QPoint(hint.x, hint.y), QString::fromLatin1(hint.text), font, Qt::black);
+        strip.Text(QPoint(hint.x, hint.y), QString::fromLatin1(hint.text), FittedFont(font, hint), Qt::black);
     return strip;
 }
 

@@ -240,7 +240,9 @@ void TContactWindow::ShowSelectedLine() {
 }
 
 void TContactWindow::CurrentLineChanged(const QModelIndex& current) {
-    if (!current.isValid() || closed_) return;
+    // The view also moves its cursor on focus without selecting; that
+    // selects nothing.
+    if (!current.isValid() || closed_ || !list_->selectionModel()->isRowSelected(current.row())) return;
     lines_.selectedIndex = current.row();
     if (expandedViewOpen_) RefreshDetails();
 }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The Contacts window in the real program: open it from the main frame, add a
+# contact through the add/amend dialog, export the list through the export
+# options and the save dialog, and compare both files with what they must hold.
+# Usage: tests/smoke/contacts.sh <path to vantory-desktop>
+source "$(dirname "$0")/common.bash"
+binary=${1:?usage: contacts.sh <path to vantory-desktop>}
+binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
+smoke_start "$binary" contacts --wm
+data=$work/data
+
+# Where a window's client area starts on the screen.
+client_origin() {
+  eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print "X=" $2} /Absolute upper-left Y/ {print "Y=" $2}' | tr -d ' ')"
+}
+# Clicks the point (x, y) of the client area of the window captioned $1.
+click_in() {
+  local id
+  id=$(window_id "$1")
+  [ -n "$id" ] || fail "no window \"$1\""
+  client_origin "$id"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+}
+# Keys to the window captioned $1, once it shows.
+keys_to() {
+  local caption=$1; shift
+  wait_for 100 has_window "$caption" || fail "no window \"$caption\""
+  xdotool windowactivate --sync "$(window_id "$caption")" 2>/dev/null || true
+  sleep 0.3
+  xdotool "$@"
+}
+
+contacts='Vantory Software - Contacts'
+click_in 'VANTORY SOFTWARE - Desktop' 152 16
+wait_for 100 has_window "$contacts" || fail "the Contacts window did not open"
+cp "$data/pelmosee" "$work/samples"
+
+# Add (command 18): category 7, person "Smoke Tester", Enter applies.
+click_in "$contacts" 123 16
+keys_to 'Add or Amend Contacts' type --delay 20 '7'
+xdotool key Tab
+xdotool type --delay 20 'Smoke Tester'
+xdotool key Return
+wait_for 100 eval '! has_window "Add or Amend Contacts"' || fail "the add dialog stayed"
+wait_for 50 eval '[ "$(stat -c %s "$data/pelmosee")" = 3560 ]' || fail "pelmosee did not grow by one record"
+cmp -s -n 2670 "$data/pelmosee" "$work/samples" || fail "the sample records changed"
+printf '7\0' >"$work/category"
+printf 'Smoke Tester\0' >"$work/person"
+cmp -s <(dd if="$data/pelmosee" bs=1 skip=2710 count=2 2>/dev/null) "$work/category" || fail "wrong category stored"
+cmp -s <(dd if="$data/pelmosee" bs=1 skip=2712 count=13 2>/dev/null) "$work/person" || fail "wrong person stored"
+
+# Export (command 33): category first, person second, one contact a line.
+click_in "$contacts" 266 16
+keys_to 'Select Info to Export and the Order' key Tab ctrl+a
+xdotool type '1'
+xdotool key Tab ctrl+a
+xdotool type '2'
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space Tab space Return
+keys_to 'Save As' type --delay 20 'smoke-out'
+xdotool key Return
+wait_for 100 has_window 'Finished exporting to this file.' || fail "no finished message"
+xdotool key Return
+printf '1 Alfa-Sampleperson, Wendy \r\n2 Zebra-Demo-person, Bill \r\n4 Golf-Sampleperson, John \r\n7 Smoke Tester \r\n' \
+  >"$work/expected.txt"
+cmp -s "$data/smoke-out.TXT" "$work/expected.txt" || {
+  od -c "$data/smoke-out.TXT" 2>&1 | head -20
+  fail "the exported file differs"
+}
+
+# Shut down while the expanded view is up: the window goes, the program stays.
+click_in "$contacts" 50 16
+wait_for 100 has_window 'Expanded Contact Details' || fail "no expanded view"
+click_in "$contacts" 14 16
+wait_for 100 eval '! has_window "$contacts" && ! has_window "Expanded Contact Details"' || fail "the window or its view stayed"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+
+echo "smoke contacts: PASS: opened, added a contact, exported the list, shut down under the expanded view"
