@@ -13,6 +13,7 @@
 #include "platform/FastTimer.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
+#include "platform/OwnedDialog.h"
 #include "platform/Pointer.h"
 #include "platform/WindowTimers.h"
 #include "tests/support/TempDir.h"
@@ -474,6 +475,36 @@ TEST_F(WorldView, ClosingWhileBothMoveLeavesNoTimerRunning) {
     frame_.release();  // the shut-down deletes the frame
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(view.isNull());
+}
+
+// Shut down from inside its own box: the handler that showed it stops there.
+TEST(WorldViewShutDown, UnderEachOfItsBoxesEndsCleanly) {
+    for (const bool pickingHome : {true, false}) {
+        testing::TempDir dir;  // no parameter file: the pick's box shows
+        State() = SharedState();
+        platform::ManualTimers manual(/*fastTimerStartFails=*/true);
+        platform::OwnedDialogDriver driver;
+        QWidget owner;
+        QPointer<TWorldWin> view = new TWorldWin(nullptr, 7);
+        QPointer<VantoryFrame> frame = BuildWorkingFrame(&owner, WorkingWindow::WorldView, view);
+        frame->Create();
+        frame->show();
+        QApplication::processEvents();
+        driver.QueueAction([view](QDialog&) { view->ShutDown(); });
+        if (pickingHome) {
+            ASSERT_TRUE(view->Command(kSetHome));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(200, 150));
+        } else {
+            ASSERT_TRUE(view->Command(kStartPlane));  // the SORRY box
+        }
+        EXPECT_EQ(driver.DialogsShown(), 1);
+        EXPECT_EQ(State().worldOpen, kClosed);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(view.isNull());
+        EXPECT_TRUE(frame.isNull());
+        platform::ConfinePointer(QRect());
+    }
+    State() = SharedState();
 }
 
 TEST_F(WorldView, UncoveringRepaintsFromTheComposedPicture) {
