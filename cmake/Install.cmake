@@ -71,10 +71,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "personal organiser: contacts, calendar, world time, puzzle
- Vantory Software Desktop is a personal desktop organiser for one user. A
- small main frame with two tool bars opens a Contacts register of up to 2000
- contacts with export to a text file, a Calendar of fifteen months with a
- coloured note for every day, a World Time View with a day-and-night map, a
- little Clock and a picture Puzzle. A palette of Director buttons and the
- Favorites command open just the windows that are wanted.")
+Vantory Software Desktop is a personal desktop organiser for one user. A
+small main frame with two tool bars opens a Contacts register of up to 2000
+contacts with export to a text file, a Calendar of fifteen months with a
+coloured note for every day, a World Time View with a day-and-night map, a
+little Clock and a picture Puzzle. A palette of Director buttons and the
+Favorites command open just the windows that are wanted.")
 include(CPack)
