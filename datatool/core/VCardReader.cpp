@@ -128,9 +128,12 @@ std::string Param(const ContentLine& line, std::string_view key) {
 bool IsPreferred(const ContentLine& line) {
     for (const auto& [k, v] : line.params) {
         if (k == "PREF") return true;
-        if (k == "TYPE")
-            for (std::string_view t : SplitOutsideQuotes(Upper(v), ','))
-                if (t == "PREF") return true;
+        if (k != "TYPE") continue;
+        // Named: the pieces are views into it, and a temporary would be gone
+        // before the loop reads them.
+        const std::string types = Upper(v);
+        for (std::string_view t : SplitOutsideQuotes(types, ','))
+            if (t == "PREF") return true;
     }
     return false;
 }

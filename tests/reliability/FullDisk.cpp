@@ -61,6 +61,7 @@ struct Case {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string base = fs::temp_directory_path().string();
     if (argc == 3 && std::string(argv[1]) == "--dir") base = argv[2];
     std::string mountPoint = base + "/vantory-fulldisk-XXXXXX";

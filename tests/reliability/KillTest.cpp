@@ -157,6 +157,7 @@ Options Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options o = Parse(argc, argv);
     std::vector<const WritePath*> paths;
     for (const WritePath& p : WritePaths())

@@ -6,6 +6,7 @@
 #include "base/core/ParameterFile.h"
 #include "calendar/core/NoteFlag.h"
 #include "calendar/core/NotesFile.h"
+#include "contacts/core/ContactExport.h"
 #include "contacts/core/ContactsFile.h"
 #include "puzzle/core/PuzzleFile.h"
 #include "puzzle/core/PuzzleMessages.h"
@@ -76,6 +77,20 @@ Outcome ContactAdd() { return AddContact("Added Person"); }
 Outcome ContactAmend() { return FromMessage(RewriteRecord(1, Contact("Amended Person"))); }
 Outcome ContactDelete() { return FromMessage(RemoveRecord(1, LoadedRegister())); }
 Outcome ContactFollowUp() { return AddContact("Later Person"); }
+
+// The export of every contact in file order to "export.txt".
+Outcome Export(bool newLine) {
+    ContactRegister& reg = LoadedRegister();
+    ExportOptions options;
+    for (int f = 0; f < kContactFieldCount; ++f) options.order[static_cast<std::size_t>(f)] = f + 1;
+    options.newLine = newLine;
+    options.separator = ';';
+    std::vector<const ContactTexts*> contacts;
+    for (std::int32_t i = 0; i < reg.entryCount; ++i) contacts.push_back(&reg.Slot(i).texts);
+    return FromMessage(WriteExportFile(kExportFile, BuildExportText(options, contacts)));
+}
+Outcome ContactExport() { return Export(true); }
+Outcome ExportFollowUp() { return Export(false); }
 
 Outcome NoteSaveNew() { return SaveNote(Date{1999, 2, 14}, kFlagNotChosen, "A new note\r\nof two lines"); }
 Outcome NoteSaveReplace() { return SaveNote(Date{1998, 11, 25}, 2, std::string(510, 'r')); }
@@ -151,6 +166,7 @@ const std::vector<WritePath>& WritePaths() {
         {"contact-add", ContactAdd, ContactFollowUp},
         {"contact-amend", ContactAmend, ContactFollowUp},
         {"contact-delete", ContactDelete, ContactFollowUp},
+        {"contact-export", ContactExport, ExportFollowUp},
         {"note-save-new", NoteSaveNew, NoteFollowUp},
         {"note-save-replace", NoteSaveReplace, NoteFollowUp},
         {"note-remove", NoteRemove, NoteFollowUp},
@@ -173,6 +189,7 @@ void MakeStartingFiles() {
     EnsureDataFiles();
     for (int i = 0; i < 11; ++i) AddContact("Person " + std::to_string(i));
     RemoveRecord(0, LoadedRegister());
+    ExportFollowUp();
     for (int d = 1; d <= 4; ++d) SaveNote(Date{1998, 12, d}, d, "Note " + std::to_string(d));
     NotesFile notes;
     notes.LoadNoteDates();

@@ -29,8 +29,13 @@ const std::vector<WritePath>& WritePaths();
 // previous generations exist, and a saved puzzle.
 void MakeStartingFiles();
 
-// The data files a later start reads, and the previous generations.
-inline const std::vector<std::string> kDataFiles{"pelmoset", "pelmopto", "pelmosee", "pelmotnf", "pelmopz"};
+// A contacts export the user chose to write in the working directory.
+inline constexpr char kExportFile[] = "export.txt";
+
+// The data files a later start reads (and the export), and the previous
+// generations.
+inline const std::vector<std::string> kDataFiles{"pelmoset", "pelmopto", "pelmosee", "pelmotnf", "pelmopz",
+                                                 kExportFile};
 inline const std::vector<std::string> kPreviousFiles{"pelmos.tmp", "pelmo.tmp"};
 
 }  // namespace vantory::reliability
