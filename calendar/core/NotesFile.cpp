@@ -45,8 +45,11 @@ SaveNoteResult SaveFailed(UserMessage message, SaveOutcome outcome = SaveOutcome
 
 }  // namespace
 
+// A signal still standing (the calendar has not looked yet) is not written
+// again: the block would come out the same.
 IoStatus SignalNotesChanged() {
     return UpdateParameters([](ParameterBlock& block) {
+        if (block.notesChanged == 1) return false;
         block.notesChanged = 1;
         return true;
     });
