@@ -1,11 +1,12 @@
 #include "puzzle/gui/TPuzzleWin.h"
 
+#include "puzzle/gui/BoardPainter.h"
+
 #include "base/core/CommandIds.h"
 #include "base/gui/SharedWindows.h"
 #include "base/gui/WindowClassNames.h"
 #include "base/gui/WorkingWindowClose.h"
 #include "platform/FileDialog.h"
-#include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
 #include "platform/OwnedDialog.h"
@@ -32,8 +33,6 @@ using platform::Picture;
 using platform::SystemColour;
 
 const QColor kFinishedBackground(0, 0, 255);
-const QColor kStatusColour(0, 0, 128);
-constexpr int kStatusFontHeight = 15;
 
 // The folder and file the link dialog opens at: the last one chosen.
 QString& LastLinkedFile() {
@@ -46,8 +45,8 @@ QString DefaultPicturePath() {
     return QStringLiteral(":/bitmaps/83.bmp");
 }
 
-platform::Sprite LoadTick(int imageId, int maskId) {
-    return {Picture::Load(BitmapPath(imageId)), Picture::Load(BitmapPath(maskId))};
+TickPictures LoadTick(int imageId, int maskId) {
+    return {Picture::Load(BitmapPath(imageId)).Image(), Picture::Load(BitmapPath(maskId)).Image()};
 }
 
 }  // namespace
@@ -66,9 +65,10 @@ TPuzzleWin::~TPuzzleWin() {
 void TPuzzleWin::SetupWindow() {
     EnsurePuzzleFile();  // a failure shows at save or restore
     normalPointer_ = cursor();
-    boardImage_ = Picture(kBoardImageSize.width(), kBoardImageSize.height());
-    boardImage_.Fill(kShownArea, SystemColour::ButtonFace);
-    scratch_ = Picture(kScratchSize.width(), kScratchSize.height());
+    boardImage_ = QImage(kBoardImageSize, QImage::Format_RGB32);
+    boardImage_.fill(Qt::black);
+    FillPixels(boardImage_, kShownArea, platform::SystemColourValue(SystemColour::ButtonFace));
+    statusFont_ = StatusLineFont();
     smallTick_ = LoadTick(41, 42);
     largeTick_ = LoadTick(43, 44);
     State().puzzleOpen = kOpen;
@@ -140,7 +140,7 @@ void TPuzzleWin::Tell(const UserMessage& message, Messages messages) {
 // ---- painting -------------------------------------------------------------
 
 void TPuzzleWin::PaintScreen(const QRect& area) {
-    if (boardImage_.IsNull()) {
+    if (boardImage_.isNull()) {
         FillScreen(area, platform::SystemColourValue(SystemColour::ButtonFace));
         return;
     }
@@ -149,48 +149,35 @@ void TPuzzleWin::PaintScreen(const QRect& area) {
         ShowPicture();
         return;
     }
-    CopyToScreen(boardImage_, kShownArea, QPoint(0, 0));
+    ShowBoardImage(kShownArea);
 }
 
 void TPuzzleWin::ShowPicture() {
-    if (boardImage_.IsNull()) return;
+    if (boardImage_.isNull()) return;
     EnsurePicture();
-    boardImage_.CopyFrom(picture_, QPoint(0, 0));
-    CopyToScreen(boardImage_, kShownArea, QPoint(0, 0));
+    CopyPixels(boardImage_, picture_.Image(), picture_.Rect(), QPoint(0, 0));
+    ShowBoardImage(kShownArea);
 }
 
 void TPuzzleWin::ShowFinishedPicture() {
-    if (boardImage_.IsNull()) return;
+    if (boardImage_.isNull()) return;
     EnsurePicture();
-    boardImage_.Fill(kBoardArea, kFinishedBackground);
-    boardImage_.CopyFrom(picture_, QPoint(0, 0));
-    if (!board_.RandomMovesOn()) CopyToScreen(boardImage_, kBoardArea, QPoint(0, 0));
+    FillPixels(boardImage_, kBoardArea, kFinishedBackground);
+    CopyPixels(boardImage_, picture_.Image(), picture_.Rect(), QPoint(0, 0));
+    if (!board_.RandomMovesOn()) ShowBoardImage(kBoardArea);
     board_.Deactivate();
 }
 
 void TPuzzleWin::RedrawBoard(const CheckResult& events) {
-    if (boardImage_.IsNull()) return;
-    // The whole picture first, so the strips beside the cells lose any trail
-    // of a dragged piece too.
-    boardImage_.CopyFrom(picture_, QPoint(0, 0));
-    const int cellW = board_.CellWidth();
-    const int cellH = board_.CellHeight();
-    const TickPlacement tick = TickPlacementOf(board_);
-    const platform::Sprite& sprite = tick.side == kLargeTick ? largeTick_ : smallTick_;
-    for (int n = 0; n < board_.Pieces(); ++n) {
-        const QPoint cell(board_.CellX(n), board_.CellY(n));
-        const PuzzleBoard::Point from = board_.PieceOrigin(n);
-        boardImage_.CopyFrom(picture_, QRect(from.x, from.y, cellW, cellH), cell);
-        if (ticksShown_ && board_.IsCorrect(n))
-            platform::DrawSprite(boardImage_, cell + QPoint(tick.offsetX, tick.offsetY), sprite, scratch_,
-                                 boardImage_);
-    }
-    const QFont font = platform::MakeFont(QStringLiteral("Arial"), kStatusFontHeight);
-    boardImage_.Text(kStatusLineAt, QString::fromStdString(StatusLine(board_)), font, kStatusColour,
-                     platform::SystemColourValue(SystemColour::ButtonFace));
-    CopyToScreen(boardImage_, kShownArea, QPoint(0, 0));
+    if (boardImage_.isNull()) return;
+    const BoardTicks ticks{&smallTick_, &largeTick_};
+    DrawBoard(boardImage_, picture_.Image(), board_, ticksShown_ ? &ticks : nullptr, statusFont_);
+    ShowBoardImage(kShownArea);
     Announce(events);
 }
+
+// The board image shared, not copied, for the copy to the screen.
+void TPuzzleWin::ShowBoardImage(const QRect& area) { CopyToScreen(Picture(boardImage_), area, area.topLeft()); }
 
 void TPuzzleWin::Announce(const CheckResult& events) {
     if (soundOn_)
@@ -281,7 +268,7 @@ void TPuzzleWin::ShowPressed(int id) {
 }
 
 void TPuzzleWin::OnTimer(int id) {
-    if (boardImage_.IsNull()) return;
+    if (boardImage_.isNull()) return;
     EnsurePicture();
     if (const auto events = board_.Tick(id)) RedrawBoard(*events);
 }
@@ -383,10 +370,10 @@ void TPuzzleWin::mouseMoveEvent(QMouseEvent* event) {
     // ends as a release would, without a swap.
     if (!(event->buttons() & Qt::LeftButton)) {
         EndDrag();
-        if (!boardImage_.IsNull()) CopyToScreen(boardImage_, kBoardArea, QPoint(0, 0));
+        if (!boardImage_.isNull()) ShowBoardImage(kBoardArea);
         return;
     }
-    if (!board_.Active() || selectedCell_ == kNoCell || boardImage_.IsNull()) return;
+    if (!board_.Active() || selectedCell_ == kNoCell || boardImage_.isNull()) return;
     currentPoint_ = event->position().toPoint();
     const PixelRect r = DraggedPieceRect(board_, currentPoint_.x(), currentPoint_.y(), grab_.x(), grab_.y());
     const PuzzleBoard::Point from = board_.PieceOrigin(selectedCell_);
@@ -400,7 +387,7 @@ void TPuzzleWin::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (!board_.Active()) {
         // The finished picture came up meanwhile: only the trail goes.
-        if (!boardImage_.IsNull()) CopyToScreen(boardImage_, kBoardArea, QPoint(0, 0));
+        if (!boardImage_.isNull()) ShowBoardImage(kBoardArea);
         return;
     }
     const auto target = board_.HitTest(at.x(), at.y());
@@ -421,9 +408,8 @@ void TPuzzleWin::EndDrag() {
 // ---- closing --------------------------------------------------------------
 
 void TPuzzleWin::ReleaseImages() {
-    boardImage_ = Picture();
+    boardImage_ = QImage();
     picture_ = Picture();
-    scratch_ = Picture();
     smallTick_ = {};
     largeTick_ = {};
 }

@@ -11,11 +11,13 @@
 
 #include "base/gui/TBasePuzzle.h"
 #include "platform/Picture.h"
-#include "platform/Sprite.h"
 #include "puzzle/core/PuzzleBoard.h"
+#include "puzzle/gui/BoardPainter.h"
 #include "puzzle/gui/PuzzlePictureReader.h"
 
 #include <QCursor>
+#include <QFont>
+#include <QImage>
 #include <QRect>
 
 class QMouseEvent;
@@ -44,12 +46,10 @@ public:
     static constexpr QSize kBoardImageSize{480, 500};
     static constexpr QRect kShownArea{0, 0, 440, 470};
     static constexpr QRect kBoardArea{0, 0, 440, 440};
-    static constexpr QPoint kStatusLineAt{70, 446};
-    static constexpr QSize kScratchSize{30, 30};
 
     // For tests: what the window works from.
     const PuzzleBoard& Board() const { return board_; }
-    const platform::Picture& BoardImage() const { return boardImage_; }
+    const QImage& BoardImage() const { return boardImage_; }
     const platform::Picture& CurrentPicture() const { return picture_; }
     bool SoundOn() const { return soundOn_; }
     bool TicksShown() const { return ticksShown_; }
@@ -88,16 +88,17 @@ private:
 
     void Play(const char* sound) const;
     QRect ScreenRectOf(int x, int y, int width, int height) const;
+    void ShowBoardImage(const QRect& area);
     void EndDrag();
     void ReleaseImages();
 
     PuzzleBoard board_;
     platform::WindowTimers* timers_;
-    platform::Picture boardImage_;  // null before set-up and after the close query
-    platform::Picture picture_;     // null until the first load
-    platform::Picture scratch_;
-    platform::Sprite smallTick_;
-    platform::Sprite largeTick_;
+    QImage boardImage_;          // RGB32; null before set-up and after the close query
+    platform::Picture picture_;  // null until the first load
+    TickPictures smallTick_;
+    TickPictures largeTick_;
+    QFont statusFont_;
     Source source_ = Source::Default;
     bool loadError_ = false;
     bool soundOn_ = true;

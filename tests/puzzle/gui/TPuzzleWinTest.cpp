@@ -32,7 +32,7 @@ bool CellShowsItsPiece(const TPuzzleWin& win, int n) {
     const PuzzleBoard& b = win.Board();
     const PuzzleBoard::Point from = b.PieceOrigin(n);
     const QImage piece = win.CurrentPicture().Image().copy(from.x, from.y, b.CellWidth(), b.CellHeight());
-    return win.BoardImage().Image().copy(b.CellX(n), b.CellY(n), b.CellWidth(), b.CellHeight()) == piece;
+    return win.BoardImage().copy(b.CellX(n), b.CellY(n), b.CellWidth(), b.CellHeight()) == piece;
 }
 
 TEST_F(PuzzleWindowTest, OpensWithTheDefaultPictureWholeAndItsButtonsPressed) {
@@ -114,7 +114,7 @@ TEST_F(PuzzleWindowTest, DragThatCompletesTheBoardPlaysItsSoundsInOrder) {
         EXPECT_FALSE(win_->Dragging());
         EXPECT_EQ(platform::MouseCaptureWindow(), nullptr);
         EXPECT_EQ(platform::PointerConfinement(), before);
-        EXPECT_EQ(win_->BoardImage().Image().copy(0, 0, 440, 440), win_->CurrentPicture().Image());
+        EXPECT_EQ(win_->BoardImage().copy(0, 0, 440, 440), win_->CurrentPicture().Image());
         EXPECT_EQ(win_->Screen().Image().copy(0, 0, 440, 440), win_->CurrentPicture().Image());
     }
 }
@@ -138,7 +138,7 @@ TEST_F(PuzzleWindowTest, ADragEndsCleanlyWhenTheButtonIsNoLongerHeldOrTheWindowC
     EXPECT_EQ(win_->cursor().shape(), Qt::ArrowCursor);
     Release(Centre(5, 4));  // too late: nothing swaps
     EXPECT_EQ(win_->Board().ColumnSource()[0], 5);
-    EXPECT_EQ(win_->Screen().Image().copy(0, 0, 440, 440), win_->BoardImage().Image().copy(0, 0, 440, 440));
+    EXPECT_EQ(win_->Screen().Image().copy(0, 0, 440, 440), win_->BoardImage().copy(0, 0, 440, 440));
 
     Click(cmd::kRandomMoves);
     Press(Centre(0, 4));
@@ -172,7 +172,7 @@ TEST_F(PuzzleWindowTest, TicksSitOnCorrectPiecesAtTheirSizeForEachDifficulty) {
         const int cell = 440 / g;
         for (const int n : {0, 1, g * g - 1}) {
             const QPoint corner((n / g) * cell + tick.offsetX, (n % g) * cell + tick.offsetY);
-            const QImage drawn = win_->BoardImage().Image().copy(QRect(corner, sprite.Size()));
+            const QImage drawn = win_->BoardImage().copy(QRect(corner, sprite.Size()));
             if (n == 1) {
                 EXPECT_TRUE(CellShowsItsPiece(*win_, n)) << d;
                 continue;
@@ -220,7 +220,7 @@ TEST_F(PuzzleWindowTest, RestoreBeforeTheFirstPaintLoadsThePictureFirst) {
     EXPECT_TRUE(Sounds().empty());
     Paint();  // the paint shows the restored board, not the whole picture
     EXPECT_FALSE(CellShowsItsPiece(*win_, 0) && win_->Board().PieceOrigin(0).y == 0);
-    EXPECT_EQ(win_->Screen().Image().copy(0, 0, 440, 440), win_->BoardImage().Image().copy(0, 0, 440, 440));
+    EXPECT_EQ(win_->Screen().Image().copy(0, 0, 440, 440), win_->BoardImage().copy(0, 0, 440, 440));
 }
 
 TEST_F(PuzzleWindowTest, LinkAndDefaultPictureChangeOnlyThePath) {
@@ -336,7 +336,7 @@ TEST_F(PuzzleWindowTest, ComputerSolvesOverItsTicksAndMovesAtRandom) {
     EXPECT_EQ(Sounds().back(), k4);
     // Solving announces every piece once as it comes (or already is) right.
     EXPECT_EQ(count(k3), 100);
-    EXPECT_EQ(win_->BoardImage().Image().copy(0, 0, 440, 440), win_->CurrentPicture().Image());
+    EXPECT_EQ(win_->BoardImage().copy(0, 0, 440, 440), win_->CurrentPicture().Image());
     NextSecond();
     Timers().Fire(kSolvingTimer);  // a solved board stays solved
     EXPECT_EQ(count(k4), 1);
@@ -369,7 +369,7 @@ TEST_F(PuzzleWindowTest, RedrawWipesTheTrailInTheStripsBesideTheCells) {
     // The piece reached into the strips on the screen.
     EXPECT_NE(win_->Screen().Image().copy(430, 412, 5, 25), picture.Image().copy(430, 412, 5, 25));
     Release({420, 425});
-    EXPECT_EQ(win_->Screen().Image().copy(0, 0, 437, 437), win_->BoardImage().Image().copy(0, 0, 437, 437));
+    EXPECT_EQ(win_->Screen().Image().copy(0, 0, 437, 437), win_->BoardImage().copy(0, 0, 437, 437));
     EXPECT_EQ(win_->Screen().Image().copy(430, 0, 7, 437), picture.Image().copy(430, 0, 7, 437));
     EXPECT_EQ(win_->Screen().Image().copy(0, 430, 437, 7), picture.Image().copy(0, 430, 437, 7));
 }
