@@ -18,6 +18,7 @@
 #include "contacts/gui/ContactCollation.h"
 #include "contacts/gui/ContactHintStrip.h"
 #include "contacts/gui/ContactListModel.h"
+#include "contacts/gui/ContactListView.h"
 #include "contacts/gui/ContactText.h"
 #include "platform/FileDialog.h"
 #include "platform/Fonts.h"
@@ -94,7 +95,7 @@ bool TContactWindow::MakeList() {
     symbols_ = LoadContactSymbols(iconLoader_);
     if (!symbols_) return false;
 
-    list_ = new QTreeView(this);
+    list_ = new ContactListView(this);
     list_->setObjectName(QStringLiteral("list_%1").arg(kListId));
     list_->setGeometry(kListArea);
     list_->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), kListFontHeight));
@@ -133,8 +134,8 @@ bool TContactWindow::MakeList() {
     ApplyColumnWidths(true);
 
     connect(header, &QHeaderView::sectionClicked, this, &TContactWindow::HeadingClicked);
-    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TContactWindow::CurrentLineChanged);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &TContactWindow::LineStateChanged);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TContactWindow::LineStateChanged);
     list_->viewport()->installEventFilter(this);
     list_->show();
     return true;
@@ -239,9 +240,11 @@ void TContactWindow::ShowSelectedLine() {
         selection->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void TContactWindow::CurrentLineChanged(const QModelIndex& current) {
-    // The view also moves its cursor on focus without selecting; that
+void TContactWindow::LineStateChanged() {
+    // A line counts once it is both current and selected: a click makes it
+    // current first and selects it after, and the view's focus cursor alone
     // selects nothing.
+    const QModelIndex current = list_->currentIndex();
     if (!current.isValid() || closed_ || !list_->selectionModel()->isRowSelected(current.row())) return;
     lines_.selectedIndex = current.row();
     if (expandedViewOpen_) RefreshDetails();

@@ -22,7 +22,6 @@
 #include <QRect>
 #include <optional>
 
-class QModelIndex;
 class QTreeView;
 
 namespace vantory {
@@ -75,7 +74,7 @@ private:
 
     void HeadingClicked(int column);
     void SortLines();
-    void CurrentLineChanged(const QModelIndex& current);
+    void LineStateChanged();
     // The list's current line follows selectedIndex (none when it is -1).
     void ShowSelectedLine();
     void RightClicked(QPoint at);

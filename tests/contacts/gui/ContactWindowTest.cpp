@@ -9,7 +9,8 @@
 #include "tests/contacts/gui/ContactWindowFixture.h"
 #include "tests/support/FailingFileSystem.h"
 
-#include <QScrollBar>
+#include <QApplication>
+#include <QFocusEvent>
 
 namespace vantory {
 namespace {
@@ -43,8 +44,13 @@ TEST_F(ContactWindow, OpensInCategoryOrderWithTheColumnsAsDesigned) {
     EXPECT_EQ(List().palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(List().palette().color(QPalette::Inactive, QPalette::Highlight),
               List().palette().color(QPalette::Active, QPalette::Highlight));
-    EXPECT_EQ(Window().SelectedIndex(), -1);
     EXPECT_EQ(Shown(0, 3), QStringLiteral("245 Sample Drive, Sample City"));
+
+    // Gaining the focus shows no line as chosen.
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&List(), &focus);
+    EXPECT_EQ(Window().SelectedIndex(), -1);
+    EXPECT_FALSE(List().currentIndex().isValid());
 }
 
 TEST_F(ContactWindow, EachCategoryShowsItsSymbolAndOthersTheSymbolOfZero) {

@@ -1,0 +1,21 @@
+#pragma once
+// The contacts list's view. Qt puts its cursor on the first line when the
+// view gains the focus with nothing current; the list shows a line as chosen
+// only when the user chose it, so that cursor is taken away again.
+
+#include <QTreeView>
+
+namespace vantory {
+
+class ContactListView final : public QTreeView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ContactListView)
+
+public:
+    using QTreeView::QTreeView;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+}  // namespace vantory
