@@ -3,6 +3,7 @@
 // list can be sorted; the writers keep every other record byte for byte.
 
 #include "MemoryFiles.h"
+#include "contacts/core/ContactColumns.h"
 #include "contacts/core/ContactOrdering.h"
 #include "contacts/core/ContactRecord.h"
 #include "contacts/core/ContactsFile.h"
@@ -42,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::int32_t i = 0; i < reg->entryCount; ++i) {
         const ContactEntry& e = reg->entries[static_cast<std::size_t>(i)];
         FUZZ_CHECK(e.recordIndex == i);
+        const int image = CategoryImage(categoryNumber(e.texts.category));
+        FUZZ_CHECK(image >= 0 && image <= 9);
         for (int f = 0; f < kContactFieldCount; ++f) {
             const auto field = static_cast<ContactField>(f);
             FUZZ_CHECK(e.texts[field].size() < WidthsOf(field).entryWidth);

@@ -5,6 +5,7 @@
 #include "MemoryFiles.h"
 #include "app/core/DirectorButtons.h"
 #include "base/core/OptionsFile.h"
+#include "contacts/core/ContactColumns.h"
 
 #include <initializer_list>
 
@@ -40,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.directorColumns = 7;
     ReadOptions(state);
     if (!whole) FUZZ_CHECK(state.directorColumns == kDefaultDirectorColumns);
+
+    // The contacts list's widths, as it applies them.
+    if (const auto widths = ReadOptionsBlock(); widths && widths->contactWidthsSaved == 1)
+        for (const std::int32_t w : widths->contactColumnWidths)
+            FUZZ_CHECK(SaneColumnWidth(w) >= 0 && SaneColumnWidth(w) <= kWidestColumn);
 
     const std::vector<std::int32_t> commands = DirectorPaletteCommands(state);
     FUZZ_CHECK(commands.size() <= kDirectorPaletteOrder.size());
