@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QTimer>
 
 namespace vantory {
@@ -144,6 +145,9 @@ void TPuzzleWin::PaintScreen(const QRect& area) {
         FillScreen(area, platform::SystemColourValue(SystemColour::ButtonFace));
         return;
     }
+    // Beyond the shown 440 x 470 the frame's client is plain button face.
+    const QRegion beyond = QRegion(area) - QRegion(kShownArea);
+    for (const QRect& r : beyond) FillScreen(r, platform::SystemColourValue(SystemColour::ButtonFace));
     if (firstPaintPending_) {
         EnsurePicture(Messages::AfterPaint);
         ShowPicture();
