@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace vantory {
@@ -47,6 +48,19 @@ void FitOneLine(QLabel& label, const QRect& box) {
     narrow.setStretch(std::max(kNarrowestStretch, box.width() * 100 / needed));
     label.setFont(narrow);
     label.setWordWrap(false);
+}
+
+// The same for a check box's text beside its indicator.
+void FitOneLine(QAbstractButton& button, const QRect& box) {
+    const QFontMetrics metrics(button.font());
+    const int indicator = button.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
+                          button.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &button);
+    const int room = box.width() - indicator;
+    const int needed = metrics.horizontalAdvance(button.text());
+    if (needed <= room || needed <= 0 || room <= 0) return;
+    QFont narrow = button.font();
+    narrow.setStretch(std::max(kNarrowestStretch, room * 100 / needed));
+    button.setFont(narrow);
 }
 
 constexpr int kIconSize = 32;
@@ -145,6 +159,7 @@ QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
         break;
     case ControlKind::CheckBox:
         widget = new QCheckBox(Text(c.text), this);
+        FitOneLine(*static_cast<QCheckBox*>(widget), geometry);
         break;
     case ControlKind::Text:
     case ControlKind::CentredText:

@@ -8,7 +8,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr int kRowsTop = 60;
+constexpr int kRowsTop = 70;
 constexpr int kRowStep = 16;
 constexpr int Row(int i) { return kRowsTop + kRowStep * i; }
 
@@ -27,9 +27,9 @@ constexpr ControlResource kControls[] = {
      "information to appear in the text file.  Leave 0 if you do not wish the item included at all.  For "
      "example, Category of 1, Person of 0, Organization of 3, Address of 0, Phone of 2, etc...   Would List "
      "the Category, then Phone, then Organization, etc...",
-     8, 4, 362, 32},
-    {PushButton, 1021, "Click Here for more detailed Help Information", 8, 38, 170, 14},
-    {Text, kNoControlId, "(Maximum Length)", 76, Row(0) - 12, 64, 8},
+     8, 4, 362, 40},
+    {PushButton, 1021, "Click Here for more detailed Help Information", 8, 46, 170, 13},
+    {Text, kNoControlId, "(Maximum Length)", 76, Row(0) - 10, 64, 8},
     Name("Category:", 0), Order(301, 0), Length("(2)", 0),
     Name("Person:", 1), Order(302, 1), Length("(100)", 1),
     Name("Organization:", 2), Order(303, 2), Length("(100)", 2),
@@ -46,7 +46,7 @@ constexpr ControlResource kControls[] = {
     Tick(405, "Put a TAB after the item description so that the information lines up.", Row(5), 20),
     {Text, kNoControlId, "Put this special separator character between each item -->", 150, Row(6) + 8, 170, 16},
     {Edit, 350, "", 326, Row(6) + 10, 16, 12, kStyleCentred, 0, 1},
-    {Icon, kNoControlId, "", 8, 202, 0, 0, kStyleNone, 2},
+    {Icon, kNoControlId, "", 122, 204, 0, 0, kStyleNone, 2},
     {PushButton, 1, "Export to Text File", 150, 206, 100, 16},
     {PushButton, 2, "Cancel", 270, 206, 80, 16},
 };
