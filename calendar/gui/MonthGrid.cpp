@@ -79,9 +79,10 @@ void MonthGridPainter::Draw(Picture& image, QPoint at, GridKind kind, std::int32
         if (cell.showsNumber) {
             const int dx = cell.day < 10 ? 4 : 1;
             const QString number = QString::number(cell.day);
-            // The number keeps a pixel clear of the cell's right outline.
+            // A number that would run over the cell's right outline takes the
+            // smaller face.
             GridLabels& stamps =
-                fonts.numbers.Width(number) > v.cellSize - dx - 2 ? fonts.narrowNumbers : fonts.numbers;
+                fonts.numbers.Width(number) > v.cellSize - dx - 1 ? fonts.narrowNumbers : fonts.numbers;
             stamps.Draw(image, QPoint(r.left() + dx, r.top() + 2), number, Qt::black);
         }
         if (monthView) {
