@@ -2,7 +2,6 @@
 
 #include "base/core/CreateIfMissing.h"
 #include "base/core/FileSystem.h"
-#include "base/core/TextCodec.h"
 #include "calendar/core/NoteRecord.h"
 #include "calendar/core/NotesFile.h"
 #include "contacts/core/ContactOrdering.h"
@@ -146,25 +145,33 @@ int Check(const CommandLine& line, std::ostream& out) {
 }
 
 int ExportContacts(const CommandLine& line, const std::string& output, std::ostream& out, std::ostream& err) {
-    auto reg = std::make_unique<ContactRegister>();
-    if (const auto failure = LoadRegister(*reg)) {
+    ContactRegister& reg = contactRegister;
+    if (const auto failure = LoadRegister(reg)) {
         err << "vantory-data: " << failure->text << "\n";
         return kExitFileError;
     }
-    std::vector<int> lines(static_cast<std::size_t>(reg->entryCount));
-    for (int i = 0; i < reg->entryCount; ++i) lines[static_cast<std::size_t>(i)] = i;
+    std::vector<int> lines(static_cast<std::size_t>(reg.entryCount));
+    for (int i = 0; i < reg.entryCount; ++i) lines[static_cast<std::size_t>(i)] = i;
     if (!line.fileOrder) {
         // The order the contacts list opens in; ties keep the file order.
         const ContactOrdering ordering;
-        const PlainTextComparison texts(*reg, CompareIgnoringAsciiCase);
+        const PlainTextComparison texts(reg, CompareIgnoringAsciiCase);
         std::stable_sort(lines.begin(), lines.end(),
                          [&](int a, int b) { return ordering.Compare(a, b, texts) < 0; });
     }
-    std::vector<ContactTexts> contacts;
-    contacts.reserve(lines.size());
-    for (int slot : lines) contacts.push_back(reg->Slot(slot).texts);
-    const std::string text =
-        line.format == ContactFormat::Csv ? WriteContactsCsv(contacts) : WriteVCards(contacts);
+    const bool csv = line.format == ContactFormat::Csv;
+    std::string text;
+    if (csv) AppendCsvHeader(text);
+    // Standard output takes the export in pieces; a file is replaced whole.
+    constexpr std::size_t kPiece = 1 << 16;
+    for (int slot : lines) {
+        const ContactTexts& contact = reg.Slot(slot).texts;
+        csv ? AppendCsvRow(text, contact) : AppendVCard(text, contact);
+        if (output.empty() && text.size() >= kPiece) {
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            text.clear();
+        }
+    }
     return WriteResult(text, output, out, err);
 }
 
@@ -237,7 +244,9 @@ int ExportNotes(const std::string& output, std::ostream& out, std::ostream& err)
                 << it->second << "); both are exported, the notes window shows the last\n";
             status = kExitFound;
         }
-        notes.push_back({static_cast<int>(notes.size()) + 1, date, record.flag(), ToLf(Cp1252ToUtf8(record.text()))});
+        std::string text;
+        AppendAsUtf8(text, record.text());
+        notes.push_back({static_cast<int>(notes.size()) + 1, date, record.flag(), std::move(text)});
     }
     const int written = WriteResult(WriteNotesCalendar(notes), output, out, err);
     return written != kExitDone ? written : status;

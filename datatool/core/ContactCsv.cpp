@@ -110,15 +110,20 @@ std::string HeaderText() {
 
 }  // namespace
 
-std::string WriteContactsCsv(std::span<const ContactTexts> contacts) {
-    std::string out = HeaderText() + "\r\n";
-    for (const ContactTexts& c : contacts) {
-        for (int f = 0; f < kContactFieldCount; ++f) {
-            if (f > 0) out += ',';
-            AppendField(out, Cp1252ToUtf8(c[static_cast<ContactField>(f)]));
-        }
-        out += "\r\n";
+void AppendCsvHeader(std::string& out) { out += HeaderText() + "\r\n"; }
+
+void AppendCsvRow(std::string& out, const ContactTexts& c) {
+    for (int f = 0; f < kContactFieldCount; ++f) {
+        if (f > 0) out += ',';
+        AppendField(out, Cp1252ToUtf8(c[static_cast<ContactField>(f)]));
     }
+    out += "\r\n";
+}
+
+std::string WriteContactsCsv(std::span<const ContactTexts> contacts) {
+    std::string out;
+    AppendCsvHeader(out);
+    for (const ContactTexts& c : contacts) AppendCsvRow(out, c);
     return out;
 }
 

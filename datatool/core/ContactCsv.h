@@ -14,6 +14,9 @@
 namespace vantory::datatool {
 
 std::string WriteContactsCsv(std::span<const ContactTexts> contacts);
+// The header row, and one contact's row, appended to `out`.
+void AppendCsvHeader(std::string& out);
+void AppendCsvRow(std::string& out, const ContactTexts& contact);
 
 // Reads a file written as above. The header must name the nine columns in
 // order (case and surrounding blanks aside); a file that is not valid UTF-8

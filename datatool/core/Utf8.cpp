@@ -2,6 +2,7 @@
 
 #include "base/core/TextCodec.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 
@@ -34,6 +35,41 @@ std::optional<char32_t> Decode(std::string_view text, std::size_t i) {
 }
 
 }  // namespace
+
+ByteForms MakeByteForms(AsciiEscape escape) {
+    ByteForms forms;
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        std::string& form = forms[static_cast<std::size_t>(b)];
+        if (c == '\r' || c == '\n') {
+            const char* other = escape ? escape('\n') : nullptr;
+            form = other ? other : "\n";
+        } else if (b >= 0x80) {
+            form = Cp1252ToUtf8(std::string_view(&c, 1));
+        } else if (const char* other = escape ? escape(c) : nullptr) {
+            form = other;
+        }
+    }
+    return forms;
+}
+
+void AppendAsUtf8(std::string& out, std::string_view bytes, const ByteForms& forms) {
+    std::size_t run = 0;  // start of the bytes still to copy unchanged
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::string& form = forms[static_cast<std::uint8_t>(bytes[i])];
+        if (form.empty()) continue;
+        out.append(bytes.data() + run, i - run);
+        out += form;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        run = i + 1;
+    }
+    out.append(bytes.data() + run, bytes.size() - run);
+}
+
+void AppendAsUtf8(std::string& out, std::string_view bytes) {
+    static const ByteForms plain = MakeByteForms();
+    AppendAsUtf8(out, bytes, plain);
+}
 
 std::size_t CharacterLength(std::string_view text, std::size_t i) {
     return Decode(text, i) ? SequenceLength(static_cast<std::uint8_t>(text[i])) : 1;

@@ -2,6 +2,7 @@
 // The little of UTF-8 the exchange formats need beyond base/core/TextCodec:
 // validity, character counts and the first character the code page refuses.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,6 +19,17 @@ std::size_t CharacterLength(std::string_view text, std::size_t i);
 // "U+4E2D" for the first character that Windows-1252 cannot hold, or
 // "a byte that is not UTF-8"; nullopt when the whole text can be stored.
 std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8);
+
+// How each byte of a Windows-1252 text is written out: its UTF-8 form,
+// every line break (LF, CR LF, lone CR) as one LF, and any ASCII byte an
+// escape names another form for; an empty form keeps the byte as it is.
+using ByteForms = std::array<std::string, 256>;
+using AsciiEscape = const char* (*)(char c);  // nullptr: no other form
+ByteForms MakeByteForms(AsciiEscape escape = nullptr);
+
+// Appends `bytes` in those forms. Works in runs, as exports are large.
+void AppendAsUtf8(std::string& out, std::string_view bytes, const ByteForms& forms);
+void AppendAsUtf8(std::string& out, std::string_view bytes);
 
 // Line breaks as the data files hold them: every LF, CR LF or lone CR
 // becomes CR LF.

@@ -1,6 +1,5 @@
 #include "datatool/core/VCardWriter.h"
 
-#include "base/core/TextCodec.h"
 #include "datatool/core/Utf8.h"
 
 #include <string_view>
@@ -10,18 +9,21 @@ namespace {
 
 // Text values escape backslash, comma and line breaks; the components of
 // N, ORG and ADR also their separator, the semicolon.
-void AppendEscaped(std::string& out, std::string_view utf8, bool component) {
-    for (char c : ToLf(utf8)) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case ',': out += "\\,"; break;
-        case '\n': out += "\\n"; break;
-        case ';':
-            out += component ? "\\;" : ";";
-            break;
-        default: out += c;
-        }
+const char* TextEscape(char c) {
+    switch (c) {
+    case '\\': return "\\\\";
+    case ',': return "\\,";
+    case '\n': return "\\n";
+    default: return nullptr;
     }
+}
+
+const char* ComponentEscape(char c) { return c == ';' ? "\\;" : TextEscape(c); }
+
+// `cp1252` converted and escaped straight into `out`.
+void AppendEscaped(std::string& out, std::string_view cp1252, bool component) {
+    static const ByteForms text = MakeByteForms(TextEscape), components = MakeByteForms(ComponentEscape);
+    AppendAsUtf8(out, cp1252, component ? components : text);
 }
 
 void AppendProperty(std::string& out, std::string_view name, const std::string& cp1252,
@@ -29,7 +31,7 @@ void AppendProperty(std::string& out, std::string_view name, const std::string& 
     if (cp1252.empty()) return;
     out += name;
     out += ':';
-    AppendEscaped(out, Cp1252ToUtf8(cp1252), component);
+    AppendEscaped(out, cp1252, component);
     out += "\r\n";
 }
 
@@ -42,8 +44,7 @@ std::string_view Trimmed(std::string_view s) {
 // "Family, Given" as written in the samples; otherwise the last word is
 // taken as the family name.
 void AppendName(std::string& out, const std::string& person) {
-    const std::string utf8 = Cp1252ToUtf8(ToLf(person));
-    std::string_view family = Trimmed(utf8), given;
+    std::string_view family = Trimmed(person), given;
     if (const auto comma = family.find(','); comma != std::string_view::npos) {
         given = Trimmed(family.substr(comma + 1));
         family = Trimmed(family.substr(0, comma));
@@ -62,18 +63,22 @@ void AppendName(std::string& out, const std::string& person) {
 
 std::string WriteVCards(std::span<const ContactTexts> contacts) {
     std::string out;
-    out.reserve(contacts.size() * 700);
-    for (const ContactTexts& c : contacts) {
+    for (const ContactTexts& c : contacts) AppendVCard(out, c);
+    return out;
+}
+
+void AppendVCard(std::string& out, const ContactTexts& c) {
+    {
         out += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
         // FN is required; a contact without a person still gets an empty one.
         out += "FN:";
-        AppendEscaped(out, Cp1252ToUtf8(c.person), false);
+        AppendEscaped(out, c.person, false);
         out += "\r\n";
         if (!c.person.empty()) AppendName(out, c.person);
         AppendProperty(out, "ORG", c.organization, true);
         if (!c.address.empty()) {
             out += "ADR:;;";
-            AppendEscaped(out, Cp1252ToUtf8(c.address), true);
+            AppendEscaped(out, c.address, true);
             out += ";;;;\r\n";
         }
         AppendProperty(out, "TEL", c.phone);
@@ -84,7 +89,6 @@ std::string WriteVCards(std::span<const ContactTexts> contacts) {
         AppendProperty(out, kRef2Property, c.ref2);
         out += "END:VCARD\r\n";
     }
-    return out;
 }
 
 }  // namespace vantory::datatool

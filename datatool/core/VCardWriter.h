@@ -23,5 +23,7 @@ inline constexpr char kRef1Property[] = "X-VANTORY-REF1";
 inline constexpr char kRef2Property[] = "X-VANTORY-REF2";
 
 std::string WriteVCards(std::span<const ContactTexts> contacts);
+// One card, appended to `out` (a long export is written in pieces).
+void AppendVCard(std::string& out, const ContactTexts& contact);
 
 }  // namespace vantory::datatool

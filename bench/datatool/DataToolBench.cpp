@@ -1,0 +1,145 @@
+// vantory-data's exports of a full register and a full notes file, each the
+// whole command (read the store, order, encode, write), against writing the
+// same number of bytes to the same kind of stream in the same run; and
+// libical's share of the notes export on its own.
+
+#include "bench/RatioReporter.h"
+#include "contacts/core/ContactRecord.h"
+#include "calendar/core/NoteRecord.h"
+#include "datatool/commands/Commands.h"
+#include "datatool/ical/NotesCalendar.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <variant>
+
+namespace {
+
+using namespace vantory;
+using namespace vantory::datatool;
+
+class NoLock final : public WriteLock {
+public:
+    LockOutcome Acquire() override { return LockOutcome::Held; }
+    void Release() override {}
+    std::string Holder() const override { return {}; }
+};
+
+std::string RandomText(std::mt19937& rng, std::size_t maxLength) {
+    static const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ \xE9\xFC,;";
+    std::uniform_int_distribution<std::size_t> length(1, maxLength), pick(0, letters.size() - 1);
+    std::string s(length(rng), ' ');
+    for (char& c : s) c = letters[pick(rng)];
+    return s;
+}
+
+// A data folder of 2000 contacts and 500 notes, made once, as the working directory.
+const std::string& Folder() {
+    static const std::string folder = [] {
+        char name[] = "/tmp/vantory-data-bench-XXXXXX";
+        if (!mkdtemp(name)) std::abort();
+        std::filesystem::current_path(name);
+        std::mt19937 rng(2000);
+        std::ofstream contacts("pelmosee", std::ios::binary);
+        for (int i = 0; i < 2000; ++i) {
+            const ContactTexts t{std::to_string(i % 10), RandomText(rng, 30),  RandomText(rng, 40),
+                                 RandomText(rng, 60),    RandomText(rng, 15),  RandomText(rng, 30),
+                                 RandomText(rng, 10),    RandomText(rng, 10),  RandomText(rng, 199)};
+            const ContactRecord r = BuildRecord(t);
+            contacts.write(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size());
+        }
+        std::ofstream notes("pelmotnf", std::ios::binary);
+        for (int i = 0; i < 500; ++i) {
+            NoteRecord n;
+            n.SetDate({1990 + i / 12, 1 + i % 12, 1 + i % 28});
+            n.SetFlag(i % 5);
+            n.SetText(RandomText(rng, 200) + "\r\n" + RandomText(rng, 300));
+            notes.write(reinterpret_cast<const char*>(n.bytes.data()), n.bytes.size());
+        }
+        return std::string(name);
+    }();
+    return folder;
+}
+
+std::size_t ExportSize(const char* command, const char* format) {
+    const std::vector<std::string_view> args{command, "--format", format};
+    std::ostringstream out, err;
+    NoLock lock;
+    RunCommand(std::get<CommandLine>(ParseCommandLine(args)), out, err, lock);
+    return out.str().size();
+}
+
+void Export(benchmark::State& state, const char* command, const char* format) {
+    Folder();
+    const std::vector<std::string_view> args{command, "--format", format};
+    const CommandLine line = std::get<CommandLine>(ParseCommandLine(args));
+    NoLock lock;
+    std::ostringstream err;
+    for (auto _ : state) {
+        std::ofstream out(Folder() + "/export.out", std::ios::binary | std::ios::trunc);
+        benchmark::DoNotOptimize(RunCommand(line, out, err, lock));
+    }
+}
+
+void WriteSameBytes(benchmark::State& state, const char* command, const char* format) {
+    Folder();
+    const std::string bytes(ExportSize(command, format), 'x');
+    for (auto _ : state) {
+        std::ofstream out(Folder() + "/export.out", std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        benchmark::DoNotOptimize(out.good());
+    }
+}
+
+// libical's own share: the 500 events built and written to a string.
+void IcsEncodeOnly(benchmark::State& state) {
+    std::mt19937 rng(500);
+    std::vector<PortableNote> notes;
+    for (int i = 0; i < 500; ++i)
+        notes.push_back({i + 1, {1990 + i / 12, 1 + i % 12, 1 + i % 28}, i % 5,
+                         RandomText(rng, 200) + "\n" + RandomText(rng, 300)});
+    for (auto _ : state) benchmark::DoNotOptimize(WriteNotesCalendar(notes));
+}
+
+void VCardExport2000(benchmark::State& s) { Export(s, "export-contacts", "vcard"); }
+void VCardBaselineWrite(benchmark::State& s) { WriteSameBytes(s, "export-contacts", "vcard"); }
+void IcsExport500(benchmark::State& s) { Export(s, "export-notes", "ics"); }
+void IcsBaselineWrite(benchmark::State& s) { WriteSameBytes(s, "export-notes", "ics"); }
+
+BENCHMARK(VCardExport2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(VCardBaselineWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(IcsExport500)->Unit(benchmark::kMillisecond);
+BENCHMARK(IcsBaselineWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(IcsEncodeOnly)->Unit(benchmark::kMillisecond);
+
+void PrintRatio(const bench::RatioReporter& reporter, const char* measured, const char* baseline, double aim) {
+    const auto ratio = reporter.Ratio(measured, baseline);
+    if (!ratio) return;
+    std::printf("%-16s / %-20s = %6.2fx (aim within %.0fx)%s\n", measured, baseline, *ratio, aim,
+                *ratio <= aim ? "" : "  ** above aim **");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    vantory::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("2000 contacts as vCard: %zu bytes; 500 notes as iCalendar: %zu bytes\n",
+                ExportSize("export-contacts", "vcard"), ExportSize("export-notes", "ics"));
+    PrintRatio(reporter, "VCardExport2000", "VCardBaselineWrite", 5);
+    PrintRatio(reporter, "IcsExport500", "IcsBaselineWrite", 5);
+    PrintRatio(reporter, "IcsEncodeOnly", "IcsBaselineWrite", 5);
+    std::filesystem::remove_all(Folder());
+    benchmark::Shutdown();
+    return 0;
+}
