@@ -97,6 +97,8 @@ TEST(ResourceDialogEdits, TypingKeepsToTheCodePageAndTheLimit) {
     d.show();
     QTest::keyClicks(d.Control(502), QStringLiteral("12"));
     EXPECT_EQ(d.EditText(502), QStringLiteral("1"));
+    Type(d.Control(503), QStringLiteral("A\u4e2d\u00e9"));
+    EXPECT_EQ(d.EditText(503), QStringLiteral("A\u00e9"));
 
     QWidget* address = d.Control(504);  // 99 bytes, Enter makes a new line
     QTest::keyClicks(address, QString(98, u'a'));

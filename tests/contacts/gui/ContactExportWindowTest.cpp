@@ -133,7 +133,11 @@ TEST_F(ContactExport, TheNextExportProposesTheFileChosenLast) {
 
 TEST_F(ContactExport, CancelInEitherDialogWritesNothing) {
     Open();
-    Inside<AExportOPTION>([](AExportOPTION& d) { d.Button(2)->click(); });
+    Inside<AExportOPTION>([&](AExportOPTION& d) {
+        EXPECT_TRUE(Window().ExportBusy());
+        Window().Command(cmd::kExportContacts);  // ignored while the dialog is open
+        d.Button(2)->click();
+    });
     Window().Command(cmd::kExportContacts);
     EXPECT_EQ(dialogs_.DialogsShown(), 1);
     EXPECT_FALSE(Window().ExportBusy());

@@ -224,6 +224,20 @@ TEST_F(ContactWindow, RightClickOnASymbolAmendsThatRecordOnly) {
     EXPECT_EQ(Shown(0, 1), QStringLiteral("Alfa, Wendy"));
 }
 
+TEST_F(ContactWindow, ARightClickWhileTheDialogIsOpenLeavesItsContactAlone) {
+    Open();
+    Inside<AContactDlg>([&](AContactDlg& d) {
+        d.SetEditText(503, QStringLiteral("Typed"));
+        RightClick(SymbolOf(0));
+        d.Button(1)->click();
+    });
+    Window().Command(cmd::kAddContact);
+    EXPECT_EQ(dialogs_.DialogsShown(), 1);
+    EXPECT_EQ(contactRegister.Slot(3).texts.person, "Typed");
+    EXPECT_EQ(contactRegister.Slot(1).texts.person, kAlfa);
+    EXPECT_EQ(Stored(kContactsFile).size(), 4u * 890);
+}
+
 TEST_F(ContactWindow, RightClickAwayFromASymbolDoesNothing) {
     Open();
     RightClick(List().visualRect(List().model()->index(0, 1)).center());
