@@ -6,6 +6,7 @@
 source "$(dirname "$0")/common.bash"
 binary=${1:?usage: contacts.sh <path to vantory-desktop>}
 binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
+command -v openbox >/dev/null || fail "openbox is needed to give the dialogs the keyboard (scripts/deps test)"
 smoke_start "$binary" contacts --wm
 data=$work/data
 
