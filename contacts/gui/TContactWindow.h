@@ -11,7 +11,6 @@
 // a nested loop (a dialog, a box) checks afterwards that the window is not
 // closing before it touches anything of its own.
 
-#include "base/core/OptionsBlock.h"
 #include "base/gui/TBaseContact.h"
 #include "contacts/core/ContactLines.h"
 #include "contacts/core/ContactTexts.h"

@@ -333,6 +333,18 @@ TEST_F(ContactWindow, TheExpandedViewWaitsForTheAddDialogAndCloses) {
     EXPECT_TRUE(viewGone);
 }
 
+TEST_F(ContactWindow, WithoutItsFileTheWindowSaysSoAndShowsTheRegisterAsItWas) {
+    Open();
+    Window().ShutDown();
+    FlushDeletes();
+    ASSERT_TRUE(Files().Remove(kContactsFile));
+    Open();
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"Something wrong here"}));
+    EXPECT_EQ(boxes_.Messages()[0].text,
+              QStringLiteral("Cannot open the file pelmosee.  Exit the program and then try again."));
+    EXPECT_EQ(Persons(), (std::vector<std::string>{kAlfa, kZebra, kGolf}));
+}
+
 TEST_F(ContactWindow, HelpOpensAtTheContactsSection) {
     Open();
     Window().Command(cmd::kMoreInformation);
