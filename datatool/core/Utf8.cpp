@@ -2,6 +2,7 @@
 
 #include "base/core/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -54,16 +55,20 @@ ByteForms MakeByteForms(AsciiEscape escape) {
 }
 
 void AppendAsUtf8(std::string& out, std::string_view bytes, const ByteForms& forms) {
-    std::size_t run = 0;  // start of the bytes still to copy unchanged
+    // No form is longer than three bytes, so the room is made once.
+    const std::size_t start = out.size();
+    out.resize(start + 3 * bytes.size());
+    char* p = out.data() + start;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::string& form = forms[static_cast<std::uint8_t>(bytes[i])];
-        if (form.empty()) continue;
-        out.append(bytes.data() + run, i - run);
-        out += form;
+        if (form.empty()) {
+            *p++ = bytes[i];
+            continue;
+        }
+        p = std::copy(form.begin(), form.end(), p);
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        run = i + 1;
     }
-    out.append(bytes.data() + run, bytes.size() - run);
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 void AppendAsUtf8(std::string& out, std::string_view bytes) {

@@ -22,7 +22,8 @@ std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8);
 
 // How each byte of a Windows-1252 text is written out: its UTF-8 form,
 // every line break (LF, CR LF, lone CR) as one LF, and any ASCII byte an
-// escape names another form for; an empty form keeps the byte as it is.
+// escape names another form for (three bytes at most); an empty form keeps
+// the byte as it is.
 using ByteForms = std::array<std::string, 256>;
 using AsciiEscape = const char* (*)(char c);  // nullptr: no other form
 ByteForms MakeByteForms(AsciiEscape escape = nullptr);
