@@ -137,6 +137,17 @@ std::string Count(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// After a write failed part-way: the file as it was before the import, so an
+// import is all or nothing; when even that fails, how far it got.
+int PutBack(const char* file, const Bytes& before, const std::string& done, std::ostream& err) {
+    if (ReplaceFile(file, before) == IoStatus::Ok) {
+        err << "Nothing was imported: " << file << " is as it was.\n";
+    } else {
+        err << done << " had been added to " << file << " and could not be taken out again.\n";
+    }
+    return kExitFileError;
+}
+
 int Check(const CommandLine& line, std::ostream& out) {
     const CheckReport report = CheckDataFolder();
     out << (line.json ? CheckReportJson(report) : CheckReportText(report));
@@ -209,12 +220,11 @@ int ImportContacts(const CommandLine& line, const std::string& input, const Writ
         err << "vantory-data: cannot create the file pelmosee; nothing was written\n";
         return kExitFileError;
     }
+    const Bytes before = Files().ReadAll(kContactsFile).value_or(Bytes{});
     for (std::size_t i = 0; i < plan.records.size(); ++i) {
         if (const auto failure = AppendRecord(*reg, plan.records[i])) {
-            err << "vantory-data: " << failure->text << "\n"
-                << Count(i, "contact was", "contacts were") << " imported before the failure, "
-                << plan.records.size() - i << " not.\n";
-            return kExitFileError;
+            err << "vantory-data: " << failure->text << "\n";
+            return PutBack(kContactsFile, before, Count(i, "contact", "contacts"), err);
         }
         ++reg->entryCount;
     }
@@ -281,15 +291,21 @@ int ImportNotes(const CommandLine& line, const std::string& input, const WriteLo
         out << "Would import " << summary << " (dry run, nothing written).\n";
         return plan.skipped.empty() ? kExitDone : kExitFound;
     }
+    const std::optional<Bytes> before = Files().ReadAll(kNotesFile);
     for (std::size_t i = 0; i < plan.notes.size(); ++i) {
         const PortableNote& note = plan.notes[i].note;
         const SaveNoteResult saved = notesFile.SaveNote(note.date, note.flag, note.text);
         if (saved.outcome != SaveOutcome::Saved) {
             err << "vantory-data: " << (saved.message ? saved.message->text : std::string("the note was not saved"))
-                << "\n"
-                << Count(i, "note was", "notes were") << " imported before the failure, " << plan.notes.size() - i
-                << " not.\n";
-            return kExitFileError;
+                << "\n";
+            if (!before) {
+                // There was no notes file: the one begun here goes again.
+                if (i == 0 || Files().Remove(kNotesFile)) {
+                    err << "Nothing was imported.\n";
+                    return kExitFileError;
+                }
+            }
+            return PutBack(kNotesFile, before.value_or(Bytes{}), Count(i, "note", "notes"), err);
         }
     }
     out << "Imported " << summary << ".\n";

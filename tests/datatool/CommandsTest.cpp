@@ -6,6 +6,7 @@
 
 #include "base/core/FileSystem.h"
 #include "contacts/core/ContactRecord.h"
+#include "calendar/core/NotesFile.h"
 #include "contacts/core/ContactsFile.h"
 #include "tests/support/FailingFileSystem.h"
 #include "tests/support/TempDir.h"
@@ -146,16 +147,71 @@ TEST_F(CommandsTest, ARefusedImportLeavesTheFilesByteForByte) {
     EXPECT_EQ(Read(kContactsFile), before);
 }
 
-TEST_F(CommandsTest, AFailingDiskStopsTheImportAndSaysHowFarItGot) {
+void StoreOneContact() {
+    ContactTexts t;
+    t.person = "Stored";
+    ASSERT_EQ(Files().WriteNew(kContactsFile, BuildRecord(t).bytes), IoStatus::Ok);
+}
+
+// Appends (in-place writes) fail from the second on; whole-file writes work.
+class SecondAppendFails final : public PosixFileSystem {
+public:
+    IoStatus WriteAt(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> data) override {
+        return ++appends_ > 1 ? IoStatus::WriteFailed : PosixFileSystem::WriteAt(path, offset, data);
+    }
+
+private:
+    int appends_ = 0;
+};
+
+TEST_F(CommandsTest, AnImportThatFailsPartWayIsTakenBackWhole) {
     Write("in.csv", kCsv);
-    ASSERT_EQ(Files().WriteNew(kContactsFile, {}), IoStatus::Ok);
+    StoreOneContact();
+    const std::string before = Read(kContactsFile);
+    SecondAppendFails fs;
+    ScopedFileSystem scoped(fs);
+    const Result failed = Tool({"import-contacts", "in.csv"}, lock);
+    EXPECT_EQ(failed.status, kExitFileError);
+    EXPECT_NE(failed.err.find("Nothing was imported: pelmosee is as it was."), std::string::npos) << failed.err;
+    EXPECT_EQ(Read(kContactsFile), before);
+}
+
+// Whole-file writes fail the second time only.
+class SecondReplaceFails final : public PosixFileSystem {
+public:
+    IoStatus WriteNew(const std::string& path, std::span<const std::uint8_t> data) override {
+        return ++writes_ == 2 ? IoStatus::WriteFailed : PosixFileSystem::WriteNew(path, data);
+    }
+
+private:
+    int writes_ = 0;
+};
+
+TEST_F(CommandsTest, ANotesImportThatFailsPartWayIsTakenBackWhole) {
+    Write("in.ics", kIcs);
+    NotesFile notes;
+    ASSERT_EQ(notes.SaveNote({2001, 1, 1}, 2, "kept").outcome, SaveOutcome::Saved);
+    const std::string before = Read("pelmotnf");
+    SecondReplaceFails fs;
+    ScopedFileSystem scoped(fs);
+    const Result failed = Tool({"import-notes", "in.ics"}, lock);
+    EXPECT_EQ(failed.status, kExitFileError);
+    EXPECT_NE(failed.err.find("Nothing was imported: pelmotnf is as it was."), std::string::npos) << failed.err;
+    EXPECT_EQ(Read("pelmotnf"), before);
+}
+
+TEST_F(CommandsTest, WhenEvenTheWayBackFailsItSaysHowFarItGot) {
+    Write("in.csv", kCsv);
+    StoreOneContact();
     testing::FailingFileSystem failing;
-    failing.FailWritesAfter(ContactRecord::kSize + 10);
+    failing.FailWritesAfter(ContactRecord::kSize + 10);  // one append, not the way back
     ScopedFileSystem scoped(failing);
     const Result failed = Tool({"import-contacts", "in.csv"}, lock);
     EXPECT_EQ(failed.status, kExitFileError);
-    EXPECT_NE(failed.err.find("1 contact was imported before the failure, 1 not."), std::string::npos) << failed.err;
-    EXPECT_EQ(Read(kContactsFile).size(), ContactRecord::kSize);
+    EXPECT_NE(failed.err.find("1 contact had been added to pelmosee and could not be taken out again."),
+              std::string::npos)
+        << failed.err;
+    EXPECT_EQ(Read(kContactsFile).size(), 2 * ContactRecord::kSize);
 }
 
 TEST_F(CommandsTest, WrongUsageIsRefusedBeforeAnythingRuns) {
