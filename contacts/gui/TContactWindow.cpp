@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTreeView>
+#include <utility>
 
 namespace vantory {
 namespace {
@@ -66,7 +67,10 @@ TContactWindow::TContactWindow(QWidget* parent, IconLoader icons)
 
 // The list goes first: it reads the lines and symbols, which die before the
 // base class would delete its children.
-TContactWindow::~TContactWindow() { delete list_; }
+TContactWindow::~TContactWindow() {
+    QTreeView* list = std::exchange(list_, nullptr);  // no handler reaches it while it goes
+    delete list;
+}
 
 QWidget* TContactWindow::DialogOwner() const { return Windows().mainWindow.data(); }
 
@@ -244,6 +248,7 @@ void TContactWindow::LineStateChanged() {
     // A line counts once it is both current and selected: a click makes it
     // current first and selects it after, and the view's focus cursor alone
     // selects nothing.
+    if (!list_) return;
     const QModelIndex current = list_->currentIndex();
     if (!current.isValid() || closed_ || !list_->selectionModel()->isRowSelected(current.row())) return;
     lines_.selectedIndex = current.row();
