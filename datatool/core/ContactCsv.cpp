@@ -104,7 +104,10 @@ bool IsOurHeader(const Row& row) {
 
 std::string HeaderText() {
     std::string s;
-    for (std::string_view t : kContactColumnTitles) s += (s.empty() ? "" : ",") + std::string(t);
+    for (std::string_view t : kContactColumnTitles) {
+        if (!s.empty()) s += ',';
+        s += t;
+    }
     return s;
 }
 

@@ -44,7 +44,7 @@ ByteForms MakeByteForms(AsciiEscape escape) {
         std::string& form = forms[static_cast<std::size_t>(b)];
         if (c == '\r' || c == '\n') {
             const char* other = escape ? escape('\n') : nullptr;
-            form = other ? other : "\n";
+            form.assign(other ? std::string_view(other) : std::string_view("\n"));
         } else if (b >= 0x80) {
             form = Cp1252ToUtf8(std::string_view(&c, 1));
         } else if (const char* other = escape ? escape(c) : nullptr) {
