@@ -31,7 +31,10 @@ std::string CheckReportText(const CheckReport& report) {
         } else {
             out += StateName(f.state);
         }
-        out += f.findings.empty() ? ", clean\n" : "\n";
+        if (f.state == FileState::Missing && f.findings.empty())
+            out += ", not made yet\n";
+        else
+            out += f.findings.empty() ? ", clean\n" : "\n";
         if (!f.findings.empty()) ++withFindings;
         for (const Finding& finding : f.findings)
             out += "  " + (finding.where.empty() ? std::string() : finding.where + ": ") + finding.what + "\n";

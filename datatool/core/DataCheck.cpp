@@ -188,6 +188,7 @@ struct DataFile {
     const char* name;
     const char* role;
     std::function<void(Content, FileCheck&)> check;
+    bool madeAtFirstRun = true;  // the saved puzzle only when the puzzle first opens
 };
 
 }  // namespace
@@ -216,7 +217,8 @@ CheckReport CheckDataFolder() {
         {kPuzzleFileName, "puzzle",
          [](Content c, FileCheck& out) {
              CheckBlockFile(c, PuzzleRecord::kSize, out, [&](Content b) { CheckPuzzle(b, out); });
-         }},
+         },
+         false},
     };
     CheckReport report;
     FileSystem& fs = Files();
@@ -226,7 +228,8 @@ CheckReport CheckDataFolder() {
         check.role = file.role;
         if (!fs.Exists(file.name)) {
             check.state = FileState::Missing;
-            check.findings.push_back({{}, "the program creates it with its defaults at its next start"});
+            if (file.madeAtFirstRun)
+                check.findings.push_back({{}, "the program creates it with its defaults at its next start"});
         } else if (const std::optional<Bytes> content = fs.ReadAll(file.name)) {
             check.size = content->size();
             file.check(*content, check);

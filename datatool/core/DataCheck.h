@@ -32,7 +32,8 @@ struct FileCheck {
 struct CheckReport {
     std::vector<FileCheck> files;
 
-    // 0 clean, 1 something found (a missing file counts), 2 a file could not be read.
+    // 0 clean, 1 something found (a missing file counts, except the saved
+    // puzzle, which the puzzle window makes), 2 a file could not be read.
     int ExitStatus() const;
 };
 

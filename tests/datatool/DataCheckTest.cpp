@@ -123,9 +123,13 @@ TEST(DataCheckTest, MissingShortAndUnreadableFiles) {
     testing::TempDir dir;
     StoreCleanFolder();
     ASSERT_TRUE(Files().Remove("pelmopz"));
-    Store("pelmoset", Bytes(1499, 0));
     CheckReport report = CheckDataFolder();
     EXPECT_EQ(FileNamed(report, "pelmopz").state, FileState::Missing);
+    EXPECT_EQ(report.ExitStatus(), 0);  // made when the puzzle window first opens
+    ASSERT_TRUE(Files().Remove("pelmopto"));
+    EXPECT_EQ(CheckDataFolder().ExitStatus(), 1);
+    Store("pelmoset", Bytes(1499, 0));
+    report = CheckDataFolder();
     EXPECT_EQ(Whats(FileNamed(report, "pelmoset")),
               (std::vector<std::string>{"shorter than its 1500-byte block: the program reads nothing from it"}));
     EXPECT_EQ(report.ExitStatus(), 1);
