@@ -6,6 +6,7 @@
 
 #include "base/core/FileSystem.h"
 #include "contacts/core/ContactRecord.h"
+#include "calendar/core/NoteRecord.h"
 #include "calendar/core/NotesFile.h"
 #include "contacts/core/ContactsFile.h"
 #include "tests/support/FailingFileSystem.h"
@@ -212,6 +213,26 @@ TEST_F(CommandsTest, WhenEvenTheWayBackFailsItSaysHowFarItGot) {
               std::string::npos)
         << failed.err;
     EXPECT_EQ(Read(kContactsFile).size(), 2 * ContactRecord::kSize);
+}
+
+TEST_F(CommandsTest, NotesExportLeavesOutInvalidDatesAndNamesSecondNotesOnADate) {
+    Bytes file;
+    for (const Date& d : {Date{1998, 2, 30}, Date{1999, 1, 1}, Date{1999, 1, 1}}) {
+        NoteRecord n;
+        n.SetDate(d);
+        n.SetText("t");
+        file.insert(file.end(), n.bytes.begin(), n.bytes.end());
+    }
+    ASSERT_EQ(Files().WriteNew("pelmotnf", file), IoStatus::Ok);
+    const Result exported = Tool({"export-notes"}, lock);
+    EXPECT_EQ(exported.status, kExitFound);
+    EXPECT_EQ(exported.err,
+              "record 0: date 1998-02-30 is not a valid date: not exported\n"
+              "record 2: a second note on 1999-01-01 (the first is record 1); both are exported, the notes "
+              "window shows the last\n");
+    std::size_t events = 0;
+    for (std::size_t at = 0; (at = exported.out.find("BEGIN:VEVENT", at)) != std::string::npos; ++at) ++events;
+    EXPECT_EQ(events, 2u);
 }
 
 TEST_F(CommandsTest, WrongUsageIsRefusedBeforeAnythingRuns) {
