@@ -81,24 +81,24 @@ void TPuzzleWin::SetupWindow() {
 
 // ---- pictures -------------------------------------------------------------
 
-void TPuzzleWin::EnsurePicture(Messages messages) {
-    if (!firstPaintPending_) return;
+bool TPuzzleWin::EnsurePicture(Messages messages) {
+    if (!firstPaintPending_) return true;
     firstPaintPending_ = false;
-    LoadStoredPicture(messages);
+    return LoadStoredPicture(messages);
 }
 
-void TPuzzleWin::LoadStoredPicture(Messages messages) {
+bool TPuzzleWin::LoadStoredPicture(Messages messages) {
     const std::string stored = StoredPicturePath();
     if (!stored.empty()) {
-        LoadPicture(Source::File, QFile::decodeName(QByteArray::fromStdString(stored)), messages);
-        if (!loadError_) return;
+        if (!LoadPicture(Source::File, QFile::decodeName(QByteArray::fromStdString(stored)), messages)) return false;
+        if (!loadError_) return true;
     }
-    LoadDefaultPicture(messages);
+    return LoadDefaultPicture(messages);
 }
 
-void TPuzzleWin::LoadDefaultPicture(Messages messages) { LoadPicture(Source::Default, QString(), messages); }
+bool TPuzzleWin::LoadDefaultPicture(Messages messages) { return LoadPicture(Source::Default, QString(), messages); }
 
-void TPuzzleWin::LoadPicture(Source source, const QString& path, Messages messages) {
+bool TPuzzleWin::LoadPicture(Source source, const QString& path, Messages messages) {
     // Any load settles the first paint's own.
     firstPaintPending_ = false;
     source_ = source;
@@ -113,29 +113,30 @@ void TPuzzleWin::LoadPicture(Source source, const QString& path, Messages messag
     switch (read.refusal) {
     case PictureRefusal::CannotOpen:
         loadError_ = true;
-        Tell(PictureOpenFailedMessage(), messages);
-        return;
+        return Tell(PictureOpenFailedMessage(), messages);
     case PictureRefusal::Incorrect:
         loadError_ = true;
-        Tell(PictureIncorrectMessage(), messages);
-        return;
+        return Tell(PictureIncorrectMessage(), messages);
     case PictureRefusal::None: break;
     }
     loadError_ = false;
     picture_ = Picture(read.image);
     Windows().appPalette = read.colourTable;
     board_.SetPictureSize(picture_.Width(), picture_.Height());
+    return true;
 }
 
 // A box cannot run inside a paint: the first paint's message shows after it.
-void TPuzzleWin::Tell(const UserMessage& message, Messages messages) {
-    if (messages == Messages::Now) {
-        platform::ShowMessage(this, message);
-        return;
+bool TPuzzleWin::Tell(const UserMessage& message, Messages messages) {
+    if (messages == Messages::AfterPaint) {
+        QTimer::singleShot(0, this, [this, message] {
+            if (!closed_) platform::ShowMessage(this, message);
+        });
+        return true;
     }
-    QTimer::singleShot(0, this, [this, message] {
-        if (!closed_) platform::ShowMessage(this, message);
-    });
+    const platform::ClosingGuard guard(this);
+    platform::ShowMessage(this, message);
+    return !guard.Closing();
 }
 
 // ---- painting -------------------------------------------------------------
@@ -157,19 +158,18 @@ void TPuzzleWin::PaintScreen(const QRect& area) {
 }
 
 void TPuzzleWin::ShowPicture() {
-    if (boardImage_.isNull()) return;
-    EnsurePicture();
+    if (boardImage_.isNull() || !EnsurePicture()) return;
     CopyPixels(boardImage_, picture_.Image(), picture_.Rect(), QPoint(0, 0));
     ShowBoardImage(kShownArea);
 }
 
-void TPuzzleWin::ShowFinishedPicture() {
-    if (boardImage_.isNull()) return;
-    EnsurePicture();
+bool TPuzzleWin::ShowFinishedPicture() {
+    if (boardImage_.isNull() || !EnsurePicture()) return false;
     FillPixels(boardImage_, kBoardArea, kFinishedBackground);
     CopyPixels(boardImage_, picture_.Image(), picture_.Rect(), QPoint(0, 0));
     if (!board_.RandomMovesOn()) ShowBoardImage(kBoardArea);
     board_.Deactivate();
+    return true;
 }
 
 void TPuzzleWin::RedrawBoard(const CheckResult& events) {
@@ -229,8 +229,7 @@ bool TPuzzleWin::Command(int id) {
     case cmd::kShutDownPuzzle: ShutDown(); break;
     case cmd::kFinishedPicture:
         ApplyMode(board_.StopRandomMoves(), 0);
-        ShowFinishedPicture();
-        ShowPressed(cmd::kStopRandomMoves);
+        if (ShowFinishedPicture()) ShowPressed(cmd::kStopRandomMoves);
         break;
     case cmd::kSoundOn: soundOn_ = true; break;
     case cmd::kSoundOff: soundOn_ = false; break;
@@ -254,7 +253,7 @@ bool TPuzzleWin::Command(int id) {
 }
 
 void TPuzzleWin::SetDifficulty(PuzzleDifficulty difficulty) {
-    EnsurePicture();
+    if (!EnsurePicture()) return;
     if (const auto events = board_.SetDifficultyAndShuffle(difficulty)) RedrawBoard(*events);
 }
 
@@ -272,8 +271,7 @@ void TPuzzleWin::ShowPressed(int id) {
 }
 
 void TPuzzleWin::OnTimer(int id) {
-    if (boardImage_.isNull()) return;
-    EnsurePicture();
+    if (boardImage_.isNull() || !EnsurePicture()) return;
     if (const auto events = board_.Tick(id)) RedrawBoard(*events);
 }
 
@@ -283,7 +281,7 @@ void TPuzzleWin::SavePuzzleCommand() {
 }
 
 void TPuzzleWin::RestorePuzzleCommand() {
-    EnsurePicture();
+    if (!EnsurePicture()) return;
     const RestoreResult result = RestorePuzzle(board_);
     if (result.message) {
         platform::ShowMessage(this, *result.message);
@@ -311,11 +309,9 @@ void TPuzzleWin::LinkPictureCommand() {
     if (guard.Closing() || !chosen) return;
     LastLinkedFile() = *chosen;
 
-    LoadPicture(Source::File, *chosen, Messages::Now);
-    if (guard.Closing()) return;
+    if (!LoadPicture(Source::File, *chosen, Messages::Now)) return;
     if (loadError_) {
-        LoadDefaultPicture(Messages::Now);
-        if (guard.Closing()) return;
+        if (!LoadDefaultPicture(Messages::Now)) return;
     } else {
         // The file system's own bytes, as the first paint opens them again.
         const QFileInfo file(*chosen);
@@ -334,8 +330,7 @@ void TPuzzleWin::DefaultPictureCommand() {
     const auto answer = platform::ShowMessage(this, ResetPictureQuestion(), platform::MessageButtons::YesNo);
     if (guard.Closing() || answer != platform::MessageAnswer::Yes) return;
     ResetPicturePath();  // an unreadable file keeps its path; the picture changes all the same
-    LoadDefaultPicture(Messages::Now);
-    if (guard.Closing()) return;
+    if (!LoadDefaultPicture(Messages::Now)) return;
     ShowFinishedPicture();
 }
 

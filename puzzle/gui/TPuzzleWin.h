@@ -65,16 +65,18 @@ private:
     enum class Source { Default, File };
     enum class Messages { Now, AfterPaint };
 
+    // Each answers false when the window was shut down under one of its
+    // boxes: the caller returns at once and touches nothing more.
     // The picture for commands and ticks that come before the first paint.
-    void EnsurePicture(Messages messages = Messages::Now);
-    void LoadStoredPicture(Messages messages);
+    bool EnsurePicture(Messages messages = Messages::Now);
+    bool LoadStoredPicture(Messages messages);
     // Replaces the picture, or leaves it and sets loadError_ with a message.
-    void LoadPicture(Source source, const QString& path, Messages messages);
-    void LoadDefaultPicture(Messages messages);
-    void Tell(const UserMessage& message, Messages messages);
+    bool LoadPicture(Source source, const QString& path, Messages messages);
+    bool LoadDefaultPicture(Messages messages);
+    bool Tell(const UserMessage& message, Messages messages);
 
     void SetDifficulty(PuzzleDifficulty difficulty);
-    void ShowFinishedPicture();
+    bool ShowFinishedPicture();
     void RedrawBoard(const CheckResult& events);
     void Announce(const CheckResult& events);
     void ApplyMode(const ModeChange& change, int otherStopButton);

@@ -86,6 +86,7 @@ protected:
         Release(to);
     }
 
+public:
     static PuzzleBoard::Sources Identity() {
         PuzzleBoard::Sources s{};
         std::iota(s.begin(), s.end(), std::uint16_t{0});
@@ -111,6 +112,7 @@ protected:
         EXPECT_TRUE(bytes && bytes->size() == PuzzleRecord::kSize);
         return bytes ? PuzzleRecord(*bytes) : PuzzleRecord();
     }
+protected:
     static QString InTemp(const QString& name) { return QDir::current().absoluteFilePath(name); }
 
     std::vector<QString> Sounds() const { return sounds_.Played(); }

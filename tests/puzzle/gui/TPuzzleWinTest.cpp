@@ -393,3 +393,40 @@ TEST_F(PuzzleWindowTest, MoreInformationOpensTheHelpAtThePuzzle) {
 
 }  // namespace
 }  // namespace vantory
+
+namespace vantory {
+namespace {
+
+// Real boxes this time, each answered by shutting the window down (as the
+// Favorites or the Director palette may): the handler under the box must
+// stop without touching the window.
+TEST(PuzzleShutDownUnderBox, EachCommandStopsWhenTheWindowGoesUnderItsBox) {
+    for (const int command : {cmd::kEasy, cmd::kRestorePuzzle, cmd::kFinishedPicture, cmd::kLinkPicture,
+                              cmd::kDefaultPicture, cmd::kSavePuzzle}) {
+        testing::TempDir dir;
+        platform::ManualTimers timers;
+        platform::SoundRecorder sounds;
+        platform::OwnedDialogDriver dialogs;
+        // A stored picture that is gone: the first load shows a box.
+        PuzzleWindowTest::WriteRecord(0, PuzzleWindowTest::Identity(), "/nowhere/gone.bmp");
+        QPointer<TPuzzleWin> win = new TPuzzleWin;
+        QPointer<VantoryFrame> frame = BuildWorkingFrame(nullptr, WorkingWindow::Puzzle, win);
+        Windows().puzzleWindow = win.data();
+        frame->Create();
+        if (command == cmd::kSavePuzzle) win->Command(cmd::kEasy);  // a board to save (and the picture's box)
+        for (int i = 0; i < 3; ++i)
+            dialogs.QueueAction([win](QDialog&) {
+                if (win) win->ShutDown();
+            });
+        const int shownBefore = dialogs.DialogsShown();
+        win->Command(command);
+        EXPECT_EQ(dialogs.DialogsShown(), shownBefore + 1) << command;  // no box after the first
+        FlushDeletes();
+        EXPECT_TRUE(win.isNull()) << command;
+        EXPECT_TRUE(frame.isNull()) << command;
+        EXPECT_EQ(State().puzzleOpen, 0) << command;
+    }
+}
+
+}  // namespace
+}  // namespace vantory
