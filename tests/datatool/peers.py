@@ -239,4 +239,7 @@ class Peers(unittest.TestCase):
 
 if __name__ == "__main__":
     TOOL = os.path.abspath(sys.argv.pop(1))
+    missing = [p for p in ("abook", "calcurse") if shutil.which(p) is None]
+    if missing:
+        sys.exit("peers.py: %s not installed; run scripts/deps test" % " and ".join(missing))
     unittest.main(verbosity=2)
