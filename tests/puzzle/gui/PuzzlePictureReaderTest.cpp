@@ -14,7 +14,7 @@
 namespace vantory {
 namespace {
 
-using testing::BitmapSpec;
+using testing::BitmapShape;
 
 QString InTemp(const char* name) { return QDir::current().absoluteFilePath(QString::fromLatin1(name)); }
 
@@ -43,10 +43,10 @@ TEST(PuzzlePictureReaderTest, DefaultPictureIsAn8BitBitmapWith256Colours) {
 }
 
 TEST(PuzzlePictureReaderTest, ReadsIndexedBitmapsWithTheirColoursInEitherRowOrder) {
-    const BitmapSpec cases[] = {
+    const BitmapShape cases[] = {
         {12, 9, 1, false}, {12, 9, 4, false}, {12, 9, 8, false}, {12, 9, 8, true}, {13, 7, 4, true},
     };
-    for (const BitmapSpec& s : cases) {
+    for (const BitmapShape& s : cases) {
         const PuzzlePicture p = ReadPuzzlePicture(testing::Bitmap(s));
         ASSERT_EQ(p.refusal, PictureRefusal::None) << s.bits << (s.topDown ? " top-down" : "");
         ASSERT_EQ(p.image.size(), QSize(s.width, s.height));
@@ -92,8 +92,8 @@ TEST(PuzzlePictureReaderTest, RefusesWhatIsNotAnIndexedBitmapFile) {
 // Larger pictures give their top-left 440 x 440, the same pixels a full
 // read would give, whichever way their rows are stored.
 TEST(PuzzlePictureReaderTest, CutsLargePicturesToTheirTopLeft440) {
-    const BitmapSpec cases[] = {{600, 500, 8, false}, {500, 450, 4, true}, {450, 600, 1, false}, {300, 700, 8, true}};
-    for (const BitmapSpec& s : cases) {
+    const BitmapShape cases[] = {{600, 500, 8, false}, {500, 450, 4, true}, {450, 600, 1, false}, {300, 700, 8, true}};
+    for (const BitmapShape& s : cases) {
         const QByteArray bytes = testing::Bitmap(s);
         const PuzzlePicture p = ReadPuzzlePicture(bytes);
         ASSERT_EQ(p.refusal, PictureRefusal::None) << s.width << "x" << s.height;
@@ -109,7 +109,7 @@ TEST(PuzzlePictureReaderTest, AHugeFileCostsNoMoreThanItsTopLeft440) {
     testing::TempDir dir;
     // 40000 x 30000 at 8 bits: 1.2 GB of pixels, sparse on disk. Only the
     // top rows hold anything.
-    const BitmapSpec huge{40000, 30000, 8, false, [](int x, int y) { return (x + y) % 200 + 1; }};
+    const BitmapShape huge{40000, 30000, 8, false, [](int x, int y) { return (x + y) % 200 + 1; }};
     ASSERT_TRUE(testing::WriteSparseBitmap(InTemp("huge.bmp"), huge, 440));
     const PuzzlePicture p = ReadPuzzlePictureFile(InTemp("huge.bmp"));
     ASSERT_EQ(p.refusal, PictureRefusal::None);

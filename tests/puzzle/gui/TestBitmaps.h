@@ -13,7 +13,7 @@
 
 namespace vantory::testing {
 
-struct BitmapSpec {
+struct BitmapShape {
     int width = 8;
     int height = 8;
     int bits = 8;           // 1, 4, 8 or 24
@@ -31,7 +31,7 @@ inline int Colours(int bits) { return bits <= 8 ? 1 << bits : 0; }
 inline qint64 PixelsOffset(int bits) { return 54 + 4 * Colours(bits); }
 
 // The headers and colour table of a bitmap (no pixels).
-inline QByteArray BitmapHeader(const BitmapSpec& s) {
+inline QByteArray BitmapHeader(const BitmapShape& s) {
     const qint64 pixels = RowBytes(s.width, s.bits) * s.height;
     QByteArray b(PixelsOffset(s.bits), '\0');
     const auto put32 = [&b](int at, std::uint32_t v) { qToLittleEndian<std::uint32_t>(v, b.data() + at); };
@@ -55,9 +55,9 @@ inline QByteArray BitmapHeader(const BitmapSpec& s) {
 }
 
 // File row index of picture row y.
-inline int FileRow(const BitmapSpec& s, int y) { return s.topDown ? y : s.height - 1 - y; }
+inline int FileRow(const BitmapShape& s, int y) { return s.topDown ? y : s.height - 1 - y; }
 
-inline QByteArray BitmapRow(const BitmapSpec& s, int y) {
+inline QByteArray BitmapRow(const BitmapShape& s, int y) {
     QByteArray row(RowBytes(s.width, s.bits), '\0');
     for (int x = 0; x < s.width; ++x) {
         const std::uint32_t v = s.pixel(x, y);
@@ -74,7 +74,7 @@ inline QByteArray BitmapRow(const BitmapSpec& s, int y) {
     return row;
 }
 
-inline QByteArray Bitmap(const BitmapSpec& s) {
+inline QByteArray Bitmap(const BitmapShape& s) {
     QByteArray b = BitmapHeader(s);
     for (int fileRow = 0; fileRow < s.height; ++fileRow) b += BitmapRow(s, s.topDown ? fileRow : s.height - 1 - fileRow);
     return b;
@@ -88,7 +88,7 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes) {
 // A bitmap of `s`'s size whose pixels are all zero but for the rows of the
 // top `rows` picture rows, written where they lie; the file is sparse, so a
 // huge one costs nothing on disk.
-inline bool WriteSparseBitmap(const QString& path, const BitmapSpec& s, int rows) {
+inline bool WriteSparseBitmap(const QString& path, const BitmapShape& s, int rows) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     if (file.write(BitmapHeader(s)) != PixelsOffset(s.bits)) return false;
