@@ -224,6 +224,11 @@ int ImportContacts(const CommandLine& line, const std::string& input, const Writ
     for (std::size_t i = 0; i < plan.records.size(); ++i) {
         if (const auto failure = AppendRecord(*reg, plan.records[i])) {
             err << "vantory-data: " << failure->text << "\n";
+            if (!exists && Files().Remove(kContactsFile)) {
+                // The contacts file begun here goes again, so a first start still adds its samples.
+                err << "Nothing was imported.\n";
+                return kExitFileError;
+            }
             return PutBack(kContactsFile, before, Count(i, "contact", "contacts"), err);
         }
         ++reg->entryCount;
