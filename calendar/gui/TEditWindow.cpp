@@ -52,8 +52,8 @@ void TEditWindow::SetupWindow() {
     State().notesOpen = kOpen;
     panelFont_ = platform::MakeFont(QStringLiteral("Arial"), 16, 500);
     SharedState& s = State();
+    // The mark stays for the first paint, which finds the date already shown.
     noteDate_ = s.notesForSelectedDate == kShowSelectedDate ? SelectedDate() : Today();
-    s.notesForSelectedDate = 0;
     currentFlag_ = 0;
     notes_.LoadNoteDates();
     editBlank_ = true;
