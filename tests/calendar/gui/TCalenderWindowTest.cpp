@@ -6,6 +6,7 @@
 #include "base/core/CommandIds.h"
 #include "base/gui/SharedWindows.h"
 #include "calendar/gui/MonthGrid.h"
+#include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
 #include "tests/calendar/gui/CalendarFixture.h"
 
@@ -139,6 +140,18 @@ TEST_F(CalendarWindow, MonthViewDrawsEveryDayWithItsFlag) {
     EXPECT_EQ(month.Pixel(flag10 + QPoint(22, 17)), kBaseCell);
     EXPECT_EQ(month.Pixel(QPoint(280 + 16, 100 + 20)), kBaseCell);
     EXPECT_EQ(month.Pixel(QPoint(10 + 16, 145 + 20)), kBaseCell);
+}
+
+TEST_F(CalendarWindow, TheHelpLinesNeverOverlapInTheSubstitutedFace) {
+    const CalendarPictures pictures;
+    MonthGridPainter painter(pictures);
+    const auto [first, second] = painter.HelpLinePlaces();
+    const QFont font = platform::MakeFont(QStringLiteral("small fonts"), 11);
+    const int firstWidth = platform::TextCellSize(QStringLiteral("Left button on day for notes."), font).width();
+    const int secondWidth = platform::TextCellSize(QStringLiteral("Right button to close."), font).width();
+    EXPECT_GT(second, first + firstWidth);
+    EXPECT_LE(second + secondWidth, kMonthViewGrid.width);
+    EXPECT_GE(first, 0);
 }
 
 TEST_F(CalendarWindow, DayHitTestAtTheCellEdges) {

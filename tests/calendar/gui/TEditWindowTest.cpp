@@ -231,6 +231,21 @@ TEST_F(NotesWindow, TheCloseBoxAsksFirstAndThenCloses) {
     EXPECT_EQ(State().notesOpen, kClosed);
 }
 
+TEST_F(NotesWindow, ShutDownOffersUnsavedTextThenClosesWhateverTheAnswer) {
+    for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+        Files().Remove(kNotesFile);
+        Open();
+        Type(QStringLiteral("favourites"));
+        boxes_->QueueAnswer(answer);
+        window_->ShutDown();  // as the main window's Favorites calls it
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(frame_.isNull());
+        EXPECT_EQ(State().notesOpen, kClosed);
+        EXPECT_EQ(Files().Exists(kNotesFile), answer == MessageAnswer::Yes);
+    }
+    EXPECT_EQ(boxes_->Messages().size(), 2u);
+}
+
 TEST_F(NotesWindow, ShutDownUnderItsOwnQuestionNeverCrashes) {
     boxes_.reset();  // the real box, driven inside its loop
     struct Case {
@@ -293,6 +308,26 @@ TEST_F(NotesWindow, AFailedOrRefusedSaveChangesNothingElse) {
     window_->Command(id::kSave);
     ASSERT_EQ(boxes_->Messages().size(), 1u);
     EXPECT_EQ(Stored(), testing::NotesFileOf(before));
+}
+
+TEST_F(NotesWindow, AFailedRemovalShowsWhyAndKeepsTheNoteAndText) {
+    const std::vector<testing::TestNote> before = {{{1998, 3, 5}, 2, "stays"}};
+    StoreNotes(before);
+    Open();
+    Type(QStringLiteral(" and this"));
+    {
+        testing::FailingFileSystem failing;
+        const ScopedFileSystem scoped(failing);
+        failing.FailRenames(true);
+        window_->Command(id::kRemove);
+    }
+    ASSERT_EQ(boxes_->Messages().size(), 1u);
+    EXPECT_EQ(boxes_->Messages()[0].text, QStringLiteral("Cannot rewrite the file pelmotnf.  The note has not been removed."));
+    EXPECT_EQ(Stored(), testing::NotesFileOf(before));
+    EXPECT_EQ(NotesChanged(), 0);
+    EXPECT_EQ(Edit().toPlainText(), QStringLiteral("stays and this"));
+    EXPECT_EQ(window_->CurrentFlag(), 2);
+    EXPECT_EQ(window_->NoteCount(), 1);
 }
 
 TEST_F(NotesWindow, TheLimitOf500NotesRefusesANewOne) {
