@@ -390,9 +390,10 @@ void TPuzzleWin::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const auto target = board_.HitTest(at.x(), at.y());
-    std::optional<CheckResult> events;
-    if (target && selectedCell_ != kNoCell) events = board_.Swap(selectedCell_, *target);
-    RedrawBoard(events.value_or(board_.CheckAll()));
+    const std::optional<CheckResult> swapped =
+        target && selectedCell_ != kNoCell ? board_.Swap(selectedCell_, *target) : std::nullopt;
+    // Nothing swapped: the redraw still checks the board.
+    RedrawBoard(swapped ? *swapped : board_.CheckAll());
 }
 
 void TPuzzleWin::EndDrag() {
