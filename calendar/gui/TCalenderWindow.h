@@ -14,6 +14,7 @@
 #include "calendar/gui/CalendarPictures.h"
 #include "calendar/gui/MonthGrid.h"
 
+#include <QPointer>
 #include <memory>
 
 namespace vantory {
@@ -87,7 +88,7 @@ private:
     platform::Picture compositeImage_;
     bool firstPaintDone_ = false;
     bool closed_ = false;
-    QObject* watchedFrame_ = nullptr;
+    QPointer<QObject> watchedFrame_;
 };
 
 }  // namespace vantory

@@ -81,7 +81,7 @@ private:
     bool dateCheckQueued_ = false;
     bool closingNow_ = false;
     bool cleanedUp_ = false;
-    QObject* watchedFrame_ = nullptr;
+    QPointer<QObject> watchedFrame_;
 };
 
 }  // namespace vantory
