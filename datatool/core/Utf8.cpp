@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace vantory::datatool {
 namespace {
@@ -41,32 +42,33 @@ ByteForms MakeByteForms(AsciiEscape escape) {
     ByteForms forms;
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
-        std::string& form = forms[static_cast<std::size_t>(b)];
+        std::string form(1, c);
         if (c == '\r' || c == '\n') {
             const char* other = escape ? escape('\n') : nullptr;
             form.assign(other ? std::string_view(other) : std::string_view("\n"));
         } else if (b >= 0x80) {
             form = Cp1252ToUtf8(std::string_view(&c, 1));
         } else if (const char* other = escape ? escape(c) : nullptr) {
-            form = other;
+            form.assign(other);
         }
+        const auto i = static_cast<std::size_t>(b);
+        std::copy_n(form.begin(), std::min<std::size_t>(form.size(), 4), forms.text[i].begin());
+        forms.length[i] = static_cast<std::uint8_t>(std::min<std::size_t>(form.size(), 3));
     }
     return forms;
 }
 
 void AppendAsUtf8(std::string& out, std::string_view bytes, const ByteForms& forms) {
-    // No form is longer than three bytes, so the room is made once.
+    // No form is longer than three bytes, and each is copied as four: the
+    // room is made once, with one byte to spare.
     const std::size_t start = out.size();
-    out.resize(start + 3 * bytes.size());
+    out.resize(start + 3 * bytes.size() + 1);
     char* p = out.data() + start;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const std::string& form = forms[static_cast<std::uint8_t>(bytes[i])];
-        if (form.empty()) {
-            *p++ = bytes[i];
-            continue;
-        }
-        p = std::copy(form.begin(), form.end(), p);
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        const auto b = static_cast<std::uint8_t>(bytes[i]);
+        std::memcpy(p, forms.text[b].data(), 4);
+        p += forms.length[b];
+        if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     }
     out.resize(static_cast<std::size_t>(p - out.data()));
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,11 @@ std::optional<std::string> FirstUnstorableCharacter(std::string_view utf8);
 
 // How each byte of a Windows-1252 text is written out: its UTF-8 form,
 // every line break (LF, CR LF, lone CR) as one LF, and any ASCII byte an
-// escape names another form for (three bytes at most); an empty form keeps
-// the byte as it is.
-using ByteForms = std::array<std::string, 256>;
+// escape names another form for (three bytes at most).
+struct ByteForms {
+    std::array<std::array<char, 4>, 256> text{};
+    std::array<std::uint8_t, 256> length{};
+};
 using AsciiEscape = const char* (*)(char c);  // nullptr: no other form
 ByteForms MakeByteForms(AsciiEscape escape = nullptr);
 
