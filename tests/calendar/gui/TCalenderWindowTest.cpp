@@ -5,6 +5,7 @@
 
 #include "base/core/CommandIds.h"
 #include "base/gui/SharedWindows.h"
+#include "calendar/core/SampleNotes.h"
 #include "calendar/gui/MonthGrid.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
@@ -109,6 +110,19 @@ TEST_F(CalendarWindow, DotsOnePerFlagColourOfTheMonth) {
     EXPECT_EQ(Shown(march + QPoint(93, 101)), face);
     EXPECT_EQ(Shown(april + QPoint(75, 101)), kBlue);
     EXPECT_EQ(Shown(april + QPoint(84, 101)), face);
+}
+
+TEST_F(CalendarWindow, DotsOfTheFirstRunSamples) {
+    // From 15 March 1998: 15, 16, 18, 21, 25 March and 2, 8, 15, 23 April, flags 1..4 round.
+    ASSERT_EQ(Files().WriteNew(kNotesFile, SampleNotesFile({1998, 3, 15})), IoStatus::Ok);
+    SetNotesChanged(1);
+    window_->repaint();
+    const QRgb order[] = {kRed, kBlue, kGreenDot, kPurple};
+    for (const int x : {250, 370}) {
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(Shown(QPoint(DotLeft(x, k) + 1, 111)), order[k - 1]) << x << " dot " << k;
+    }
+    EXPECT_EQ(Shown(QPoint(DotLeft(490, 1) + 1, 111)), Face(SystemColour::ButtonFace));
 }
 
 TEST_F(CalendarWindow, MonthViewDrawsEveryDayWithItsFlag) {
