@@ -7,7 +7,9 @@
 #include "base/gui/VantoryControlBarV.h"
 #include "base/gui/VantoryFrame.h"
 #include "base/gui/VantoryWindow.h"
+#include "platform/MessageBox.h"
 #include "resources/StringTable.h"
+#include "tests/support/TempDir.h"
 
 #include <QTest>
 #include <algorithm>
@@ -45,6 +47,9 @@ protected:
     VantoryControlBar& Upper() { return *frame_->Bars()[0]; }
     VantoryControlBar& Lower() { return *frame_->Bars()[1]; }
 
+    // Cycling opens the working windows, which read their files and may ask.
+    testing::TempDir dir_;
+    platform::MessageBoxRecorder boxes_;
     std::unique_ptr<VantoryFrame> frame_;
 };
 

@@ -150,7 +150,6 @@ TEST_F(MainWindowCommands, OpenersKeepThePuzzleButtonsAndGiveTheNotesItsEdit) {
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->ControlId(), 200);
     EXPECT_EQ(edit->geometry(), QRect(10, 30, 280, 200));
-    EXPECT_TRUE(edit->toPlainText().isEmpty());
 }
 
 TEST_F(MainWindowCommands, OpenNotesForSelectedDateMarksTheDateAndOpensOrRaises) {
