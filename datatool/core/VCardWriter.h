@@ -7,10 +7,10 @@
 //   CATEGORIES      category
 //   NOTE            comments
 //   X-VANTORY-REF1  ref1;  X-VANTORY-REF2  ref2
-// Empty texts give no property. Texts go from Windows-1252 to UTF-8, CR LF
-// inside a text becomes the escape \n; lines end with CR LF and are not
-// folded (long lines are allowed, and older readers such as abook lose
-// folded continuations).
+// Empty texts give no property (FN always stands, as vCard requires). Texts
+// go from Windows-1252 to UTF-8, CR LF inside a text becomes the escape \n;
+// lines end with CR LF and are not folded (long lines are allowed, and older
+// readers such as abook lose folded continuations).
 
 #include "contacts/core/ContactTexts.h"
 
