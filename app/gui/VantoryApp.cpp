@@ -9,6 +9,7 @@
 #include "base/gui/VantoryControlBar.h"
 #include "base/gui/VantoryFrame.h"
 #include "platform/FrameGeometry.h"
+#include "platform/OwnedDialog.h"
 #include "platform/SingleInstance.h"
 #include "platform/TopLevelWindows.h"
 
@@ -56,18 +57,30 @@ int VantoryApp::Run() {
 
     mainFrame_ = BuildMainWindow();
     VantoryFrame* frame = mainFrame_.get();
-    connect(frame, &VantoryFrame::closed, this, &QCoreApplication::quit);
+    connect(frame, &VantoryFrame::closed, this, &VantoryApp::EndAfterMainFrameClosed);
     connect(instance_.get(), &platform::SingleInstance::raiseRequested, frame, [frame] {
         platform::PlaceWindow(frame, platform::WindowRect(frame), platform::WindowOrder::Top,
                               platform::Activation::Activate, platform::Visibility::Keep);
     });
     frame->Create();
-    const int status = exec();
+    // Closed already inside its own set-up (a box of a window it opened): no loop.
+    const int status = mainFrameClosed_ ? 0 : exec();
     mainFrame_.reset();  // the working windows go with the main window
     // The loop has ended, so what the close left to it (the Director palette,
     // which follows the main window by deleteLater) is deleted here.
     sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
+}
+
+// The main frame's close query has decided. Every window learns that it is
+// going (its handlers stop after their nested loops) and every loop ends, the
+// nested loops of boxes and dialogs too. QApplication::quit would first try
+// to close each window, and a window held by its own dialog refuses, which
+// left the program running without its main frame.
+void VantoryApp::EndAfterMainFrameClosed() {
+    mainFrameClosed_ = true;
+    for (QWidget* window : topLevelWidgets()) platform::MarkClosing(window);
+    exit(0);
 }
 
 }  // namespace vantory

@@ -35,8 +35,11 @@ public:
     VantoryFrame* MainFrame() const { return mainFrame_.get(); }
 
 private:
+    void EndAfterMainFrameClosed();
+
     std::unique_ptr<platform::SingleInstance> instance_;
     std::unique_ptr<VantoryFrame> mainFrame_;
+    bool mainFrameClosed_ = false;
 };
 
 }  // namespace vantory
