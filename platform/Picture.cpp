@@ -114,9 +114,15 @@ void Picture::CopyFrom(const Picture& source, const QRect& sourceArea, QPoint de
     const QImage& input = same ? snapshot : source.image_;
     const QPoint origin = same ? QPoint(0, 0) : from.topLeft();
     const int width = target.width();
+    // Row addresses from one detach and the strides, not a scanLine per row
+    // (each one checks whether the image is shared).
+    const uchar* inBase = input.constBits();
+    const qsizetype inStride = input.bytesPerLine();
+    uchar* outBase = image_.bits();
+    const qsizetype outStride = image_.bytesPerLine();
     for (int row = 0; row < target.height(); ++row) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(input.constScanLine(origin.y() + row)) + origin.x();
-        QRgb* out = reinterpret_cast<QRgb*>(image_.scanLine(target.top() + row)) + target.left();
+        const QRgb* in = reinterpret_cast<const QRgb*>(inBase + (origin.y() + row) * inStride) + origin.x();
+        QRgb* out = reinterpret_cast<QRgb*>(outBase + (target.top() + row) * outStride) + target.left();
         // RGB32 pixels carry an opaque alpha byte, which AND and OR keep.
         switch (op) {
         case RasterOp::Copy: std::copy(in, in + width, out); break;
