@@ -44,9 +44,13 @@ void TCalenderWindow::SetupWindow() {
     WatchFrameExposure();
 }
 
-// The frame's native window tells when it is uncovered; the widget is not
-// painted then.
+// The frame's native window tells when it is uncovered, the frame when it is
+// raised; the window is not painted then.
 void TCalenderWindow::WatchFrameExposure() {
+    if (window() != this && !watchedWidget_) {
+        watchedWidget_ = window();
+        watchedWidget_->installEventFilter(this);
+    }
     QWindow* handle = window()->windowHandle();
     if (!handle || handle == watchedFrame_) return;
     handle->installEventFilter(this);
@@ -178,7 +182,9 @@ bool TCalenderWindow::event(QEvent* event) {
 }
 
 bool TCalenderWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedFrame_ && event->type() == QEvent::Expose) Uncovered();
+    if ((watched == watchedFrame_ && event->type() == QEvent::Expose) ||
+        (watched == watchedWidget_ && event->type() == QEvent::ZOrderChange))
+        Uncovered();
     return TBaseCAL::eventFilter(watched, event);
 }
 

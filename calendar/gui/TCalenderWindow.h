@@ -89,6 +89,7 @@ private:
     bool firstPaintDone_ = false;
     bool closed_ = false;
     QPointer<QObject> watchedFrame_;
+    QPointer<QWidget> watchedWidget_;
 };
 
 }  // namespace vantory

@@ -68,7 +68,13 @@ void TEditWindow::SetupWindow() {
     WatchFrameExposure();
 }
 
+// The frame is raised (the opener brings it to the top for a new date) or its
+// native window uncovered: neither paints the window, so both are watched.
 void TEditWindow::WatchFrameExposure() {
+    if (window() != this && !watchedWidget_) {
+        watchedWidget_ = window();
+        watchedWidget_->installEventFilter(this);
+    }
     QWindow* handle = window()->windowHandle();
     if (!handle || handle == watchedFrame_) return;
     handle->installEventFilter(this);
@@ -221,9 +227,9 @@ bool TEditWindow::event(QEvent* event) {
 }
 
 bool TEditWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == watchedFrame_ && event->type() == QEvent::Expose &&
-        State().notesForSelectedDate == kShowSelectedDate)
-        CheckSelectedDateLater();
+    const bool shown = (watched == watchedFrame_ && event->type() == QEvent::Expose) ||
+                       (watched == watchedWidget_ && event->type() == QEvent::ZOrderChange);
+    if (shown && State().notesForSelectedDate == kShowSelectedDate) CheckSelectedDateLater();
     return TBaseEditWindow::eventFilter(watched, event);
 }
 

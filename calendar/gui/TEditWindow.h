@@ -82,6 +82,7 @@ private:
     bool closingNow_ = false;
     bool cleanedUp_ = false;
     QPointer<QObject> watchedFrame_;
+    QPointer<QWidget> watchedWidget_;
 };
 
 }  // namespace vantory

@@ -205,6 +205,13 @@ TEST_F(NotesWindow, UnsavedTextIsOfferedForSavingBeforeTheDateChanges) {
     EXPECT_EQ(boxes_->Messages().size(), 3u);
     EXPECT_EQ(window_->NoteDate(), (Date{1998, 4, 30}));
     EXPECT_EQ(State().notesForSelectedDate, 0);
+
+    // Raised by the opener without being activated or painted.
+    State().selectedDay = 12;
+    State().notesForSelectedDate = kShowSelectedDate;
+    frame_->raise();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window_->NoteDate(), (Date{1998, 4, 12}));
 }
 
 TEST_F(NotesWindow, TheCloseBoxAsksFirstAndThenCloses) {
