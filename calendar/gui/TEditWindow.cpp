@@ -116,7 +116,7 @@ bool TEditWindow::Command(int id) {
 // The panel's flag changes at once; it is stored by the next Save.
 void TEditWindow::ChooseFlag(std::int32_t flag) {
     currentFlag_ = flag;
-    CopyToScreen(pictures_->Flag(flag), pictures_->Flag(flag).Rect(), kFlagAt);
+    if (pictures_) CopyToScreen(pictures_->Flag(flag), pictures_->Flag(flag).Rect(), kFlagAt);
 }
 
 void TEditWindow::ShowNoteOfDate() {
