@@ -23,6 +23,7 @@ MonthGridPainter::MonthGridPainter(const CalendarPictures& pictures)
     : pictures_(pictures),
       year_{GridLabels(Face("small fonts", 9)), GridLabels(Face("Arial", 14)), GridLabels(Face("small fonts", 8))},
       month_{GridLabels(Face("small fonts", 11)), GridLabels(Face("Arial", 22)), GridLabels(Face("small fonts", 10))},
+      help_(FittingHelpFont()),
       face_(platform::SystemColourValue(platform::SystemColour::ButtonFace)),
       highlight_(platform::SystemColourValue(platform::SystemColour::ButtonHighlight)),
       shadow_(platform::SystemColourValue(platform::SystemColour::ButtonShadow)) {}
@@ -48,16 +49,20 @@ void MonthGridPainter::Flag(Picture& image, QPoint at, std::int32_t flag, bool t
     }
 }
 
-std::pair<int, int> MonthGridPainter::HelpLinePlaces() {
-    int first = 110;
-    int second = std::max(230, first + month_.numbers.Width(kLeftHelp) + 8);
-    const int overrun = second + month_.numbers.Width(kRightHelp) - (kMonthViewGrid.width - 4);
-    if (overrun > 0) {
-        const int shift = std::min(overrun, first - 4);
-        first -= shift;
-        second -= shift;
+// The first line stays at 110, clear of a sixth row's two cells; when the
+// substituted face would run the second into it or past the box, both take
+// a smaller size.
+GridLabels MonthGridPainter::FittingHelpFont() {
+    for (int height = 11; height > 6; --height) {
+        GridLabels labels(Face("small fonts", height));
+        const int second = std::max(230, 110 + labels.Width(kLeftHelp) + 8);
+        if (second + labels.Width(kRightHelp) <= kMonthViewGrid.width - 4) return labels;
     }
-    return {first, second};
+    return GridLabels(Face("small fonts", 6));
+}
+
+std::pair<int, int> MonthGridPainter::HelpLinePlaces() {
+    return {110, std::max(230, 110 + help_.Width(kLeftHelp) + 8)};
 }
 
 void MonthGridPainter::Draw(Picture& image, QPoint at, GridKind kind, std::int32_t year, std::int32_t month,
@@ -114,8 +119,8 @@ void MonthGridPainter::Draw(Picture& image, QPoint at, GridKind kind, std::int32
     if (monthView) {
         const auto [first, second] = HelpLinePlaces();
         const int line = y + v.height - 20;
-        fonts.numbers.Draw(image, QPoint(x + first, line), kLeftHelp, Qt::black);
-        fonts.numbers.Draw(image, QPoint(x + second, line), kRightHelp, Qt::black);
+        help_.Draw(image, QPoint(x + first, line), kLeftHelp, Qt::black);
+        help_.Draw(image, QPoint(x + second, line), kRightHelp, Qt::black);
     } else {
         const std::vector<std::int32_t> dots = MonthDotFlags(year, month, notes, noteCount);
         for (std::size_t k = 0; k < dots.size(); ++k)

@@ -32,8 +32,10 @@ public:
               ShownMonth* recorded = nullptr);
 
     // Where the two help lines of the month view start, x, for a box at x = 0:
-    // at 110 and 230 as designed, moved apart when the face is wider.
+    // at 110 and 230 as designed, the second moved right when the face is
+    // wider; and their font.
     std::pair<int, int> HelpLinePlaces();
+    const QFont& HelpLineFont() const { return help_.Font(); }
 
 private:
     struct Fonts {
@@ -41,11 +43,13 @@ private:
         // A number that the substituted face makes wider than its cell.
         GridLabels narrowNumbers;
     };
+    static GridLabels FittingHelpFont();
     void RaisedBox(platform::Picture& image, const QRect& box) const;
     void Flag(platform::Picture& image, QPoint at, std::int32_t flag, bool thisMonth) const;
 
     const CalendarPictures& pictures_;
     Fonts year_, month_;
+    GridLabels help_;
     QColor face_, highlight_, shadow_;
 };
 

@@ -160,7 +160,8 @@ TEST_F(CalendarWindow, TheHelpLinesNeverOverlapInTheSubstitutedFace) {
     const CalendarPictures pictures;
     MonthGridPainter painter(pictures);
     const auto [first, second] = painter.HelpLinePlaces();
-    const QFont font = platform::MakeFont(QStringLiteral("small fonts"), 11);
+    EXPECT_EQ(first, 110);  // clear of the sixth row's cells, which end at 98
+    const QFont& font = painter.HelpLineFont();
     const int firstWidth = platform::TextCellSize(QStringLiteral("Left button on day for notes."), font).width();
     const int secondWidth = platform::TextCellSize(QStringLiteral("Right button to close."), font).width();
     EXPECT_GT(second, first + firstWidth);
