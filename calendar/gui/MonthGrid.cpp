@@ -26,7 +26,24 @@ MonthGridPainter::MonthGridPainter(const CalendarPictures& pictures)
       help_(FittingHelpFont()),
       face_(platform::SystemColourValue(platform::SystemColour::ButtonFace)),
       highlight_(platform::SystemColourValue(platform::SystemColour::ButtonHighlight)),
-      shadow_(platform::SystemColourValue(platform::SystemColour::ButtonShadow)) {}
+      shadow_(platform::SystemColourValue(platform::SystemColour::ButtonShadow)),
+      yearStrips_(MakeStrips(kYearBoxGrid, face_)),
+      monthStrips_(MakeStrips(kMonthViewGrid, face_)) {}
+
+// Seven cells on the button face, `pitch` apart, each outlined in black.
+MonthGridPainter::Strips MonthGridPainter::MakeStrips(const GridVariant& v, QColor face) {
+    const auto strip = [&v, face](QRgb fill) {
+        Picture picture(6 * v.pitch + v.cellSize, v.cellSize);
+        picture.Fill(picture.Rect(), face);
+        for (int k = 0; k < 7; ++k) {
+            const QRect cell(k * v.pitch, 0, v.cellSize, v.cellSize);
+            picture.Fill(cell, Qt::black);
+            picture.Fill(cell.adjusted(1, 1, -1, -1), QColor::fromRgb(fill));
+        }
+        return picture;
+    };
+    return {strip(kBaseCell), strip(kThisMonthCell), strip(kTodayCell)};
+}
 
 void MonthGridPainter::RaisedBox(Picture& image, const QRect& box) const {
     const int x = box.left(), y = box.top(), w = box.width(), h = box.height();
@@ -76,11 +93,20 @@ void MonthGridPainter::Draw(Picture& image, QPoint at, GridKind kind, std::int32
 
     if (recorded) *recorded = ShownMonth{year, month, {}, {}};
     const std::vector<DayCell> cells = MonthGridCells(v, x, y, year, month, today);
+    // The cells of a week row come from one strip of seven, today's from its own.
+    const Strips& strips = monthView ? monthStrips_ : yearStrips_;
+    const Picture& strip = !cells.empty() && cells.front().thisMonth ? strips.thisMonth : strips.base;
+    for (std::size_t i = 0; i < cells.size();) {
+        std::size_t end = i + 1;
+        while (end < cells.size() && cells[end].rect.top == cells[i].rect.top) ++end;
+        const int from = cells[i].rect.left - (x + v.firstLeft);
+        const int width = cells[end - 1].rect.left - cells[i].rect.left + v.cellSize;
+        image.CopyFrom(strip, QRect(from, 0, width, v.cellSize), QPoint(cells[i].rect.left, cells[i].rect.top));
+        i = end;
+    }
     for (const DayCell& cell : cells) {
         const QRect r(cell.rect.left, cell.rect.top, v.cellSize, v.cellSize);
-        image.Fill(r, Qt::black);
-        const QRgb fill = cell.today ? kTodayCell : cell.thisMonth ? kThisMonthCell : kBaseCell;
-        image.Fill(r.adjusted(1, 1, -1, -1), QColor::fromRgb(fill));
+        if (cell.today) image.CopyFrom(strips.today, QRect(0, 0, v.cellSize, v.cellSize), r.topLeft());
         if (cell.showsNumber) {
             const int dx = cell.day < 10 ? 4 : 1;
             const QString number = QString::number(cell.day);

@@ -43,6 +43,10 @@ private:
         // A number that the substituted face makes wider than its cell.
         GridLabels narrowNumbers;
     };
+    struct Strips {
+        platform::Picture base, thisMonth, today;
+    };
+    static Strips MakeStrips(const GridVariant& variant, QColor face);
     static GridLabels FittingHelpFont();
     void RaisedBox(platform::Picture& image, const QRect& box) const;
     void Flag(platform::Picture& image, QPoint at, std::int32_t flag, bool thisMonth) const;
@@ -51,6 +55,7 @@ private:
     Fonts year_, month_;
     GridLabels help_;
     QColor face_, highlight_, shadow_;
+    Strips yearStrips_, monthStrips_;
 };
 
 }  // namespace vantory
