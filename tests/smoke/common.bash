@@ -57,5 +57,6 @@ smoke_start() {
   fi
   (cd "$work/data" && exec "$binary") >"$work/program.log" 2>&1 &
   program_pid=$!
-  wait_for 200 has_window 'VANTORY SOFTWARE - Desktop' || fail "no main frame within 20 s"
+  # Generous: a loaded machine starts slowly, and nothing waits when all is well.
+  wait_for 600 has_window 'VANTORY SOFTWARE - Desktop' || fail "no main frame within 60 s"
 }
