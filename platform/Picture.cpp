@@ -39,9 +39,12 @@ void Picture::Plot(int x, int y, QRgb pixel) {
 
 void Picture::Fill(const QRect& area, QColor colour) {
     const QRect clipped = area.intersected(image_.rect());
+    if (clipped.isEmpty()) return;
     const QRgb pixel = colour.rgb() | 0xff000000u;
+    uchar* base = image_.bits();  // one detach, not one per row
+    const qsizetype stride = image_.bytesPerLine();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* row = reinterpret_cast<QRgb*>(base + y * stride);
         std::fill(row + clipped.left(), row + clipped.right() + 1, pixel);
     }
 }
