@@ -101,6 +101,14 @@ int NextStop(pid_t pid) {
 
 }  // namespace
 
+Snapshot StartingFilesFor(const WritePath& path, const Snapshot& starting, const std::string& dir) {
+    if (path.startsEmpty) return {};
+    if (!path.prepare) return starting;
+    RestoreSnapshot(dir, starting);
+    if (!RunToEnd(dir, path.prepare).ok) std::abort();
+    return TakeSnapshot(dir);
+}
+
 Outcome RunToEnd(const std::string& dir, Operation op) {
     Pipe report;
     const pid_t pid = Start(dir, op, false, &report);

@@ -4,6 +4,7 @@
 // SIGKILL: at a chosen system call (stopped there by ptrace, before or after
 // the call) or after a chosen delay.
 
+#include "Snapshot.h"
 #include "WritePaths.h"
 
 #include <cstdint>
@@ -12,6 +13,10 @@
 namespace vantory::reliability {
 
 using Operation = Outcome (*)();
+
+// The files `path` starts from: none for a first start, else `starting`
+// as the path's preparation leaves it (worked out in `dir`).
+Snapshot StartingFilesFor(const WritePath& path, const Snapshot& starting, const std::string& dir);
 
 // The outcome the operation reported; not ok with "child died" when the
 // child ended otherwise.

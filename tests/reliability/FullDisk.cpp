@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     for (const Case& c : cases) {
-        const Snapshot before = c.path->startsEmpty ? Snapshot{} : starting;
+        const Snapshot before = StartingFilesFor(*c.path, starting, dir);
         RestoreSnapshot(dir, before);
         FillDisk(dir);
         if (c.freePages > 0) FreePages(dir, c.freePages);

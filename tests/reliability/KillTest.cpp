@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     Tally all;
     bool traced = true;
     for (const WritePath* path : paths) {
-        const Snapshot before = path->startsEmpty ? Snapshot{} : starting;
+        const Snapshot before = StartingFilesFor(*path, starting, dir);
         Checker checker(*path, dir, before);
         RestoreSnapshot(dir, before);
         const int stops = CountCallStops(dir, path->run);

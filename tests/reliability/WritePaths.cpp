@@ -170,7 +170,7 @@ const std::vector<WritePath>& WritePaths() {
         {"note-save-new", NoteSaveNew, NoteFollowUp},
         {"note-save-replace", NoteSaveReplace, NoteFollowUp},
         {"note-remove", NoteRemove, NoteFollowUp},
-        {"parameter-signal", ParameterSignal, ParameterFollowUp},
+        {"parameter-signal", ParameterSignal, ParameterFollowUp, false, ParameterClear},
         {"parameter-clear", ParameterClear, ParameterFollowUp},
         {"parameter-home", ParameterHome, ParameterFollowUp},
         {"options-director", OptionsDirector, OptionsFollowUp},

@@ -20,6 +20,8 @@ struct WritePath {
     // by whatever the killed run left behind.
     Outcome (*followUp)();
     bool startsEmpty = false;  // run in an empty directory (first start)
+    // Brings the starting files into the state this path changes.
+    Outcome (*prepare)() = nullptr;
 };
 
 const std::vector<WritePath>& WritePaths();
