@@ -56,6 +56,8 @@ public:
         const Outcome run = RunToEnd(dir_, path_.run);
         if (!run.ok) Fail(("the path itself fails unkilled: " + run.message).c_str());
         after_ = TakeSnapshot(dir_);
+        // A kill proves nothing about a path that writes nothing.
+        if (after_ == before_) Fail("writes nothing from its starting files");
         laterFromBefore_ = FollowUpFrom(before_);
         laterFromAfter_ = FollowUpFrom(after_);
     }
