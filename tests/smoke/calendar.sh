@@ -10,19 +10,6 @@ binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
 smoke_start "$binary" calendar --wm
 data=$work/data
 
-# Where a window's own area starts on the screen.
-client_origin() {
-  eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print "X=" $2} /Absolute upper-left Y/ {print "Y=" $2}' | tr -d ' ')"
-}
-# Clicks the point (x, y) of the window captioned $1 (its tool bar is 28 high).
-click_in() {
-  local id
-  id=$(window_id "$1")
-  [ -n "$id" ] || fail "no window \"$1\""
-  client_origin "$id"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-  sleep 0.3
-}
 notes_changed() { od -A n -t d4 -N 4 "$data/pelmoset" | tr -d ' '; }
 # Four bytes, little-endian.
 le32() {

@@ -8,16 +8,6 @@ binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
 command -v openbox >/dev/null || fail "openbox is needed to give the dialogs the keyboard (scripts/deps test)"
 smoke_start "$binary" close-under-dialog --wm
 
-client_origin() {
-  eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print "X=" $2} /Absolute upper-left Y/ {print "Y=" $2}' | tr -d ' ')"
-}
-click_in() {
-  local id
-  id=$(window_id "$1")
-  [ -n "$id" ] || fail "no window \"$1\""
-  client_origin "$id"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-}
 
 main='VANTORY SOFTWARE - Desktop'
 contacts='Vantory Software - Contacts'
@@ -25,10 +15,7 @@ click_in "$main" 152 16
 wait_for 100 has_window "$contacts" || fail "the Contacts window did not open"
 # Export: its options (Enter accepts them), then the save dialog of the window.
 click_in "$contacts" 266 16
-wait_for 100 has_window 'Select Info to Export and the Order' || fail "no export options"
-xdotool windowactivate --sync "$(window_id 'Select Info to Export and the Order')" 2>/dev/null || true
-sleep 0.3
-xdotool key Tab ctrl+a
+keys_to 'Select Info to Export and the Order' key Tab ctrl+a
 xdotool type '1'
 xdotool key Return
 wait_for 100 has_window 'Save As' || fail "no save dialog"

@@ -3,7 +3,8 @@
 # and a started program; everything is stopped when the check exits.
 #   source "$(dirname "$0")/common.bash"; smoke_start "$1" <name>
 # Then: $work (scratch), $work/data (the program's working directory),
-# $program_pid, wait_for, has_window, window_id, fail.
+# $program_pid, wait_for, has_window, window_id, client_origin, click_in,
+# keys_to, fail.
 set -uo pipefail
 
 smoke_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -38,6 +39,28 @@ wait_for() {
 
 window_id() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(window_id "$1")" ]; }
+
+# Where window $1's own area (tool bars and client) starts on the screen: X, Y.
+client_origin() {
+  eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print "X=" $2} /Absolute upper-left Y/ {print "Y=" $2}' | tr -d ' ')"
+}
+# Clicks the point (x, y) of the own area of the window captioned $1.
+click_in() {
+  local id
+  id=$(window_id "$1")
+  [ -n "$id" ] || fail "no window \"$1\""
+  client_origin "$id"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+  sleep 0.3
+}
+# Once the window captioned $1 shows, gives it the keyboard and runs xdotool with the rest.
+keys_to() {
+  local caption=$1; shift
+  wait_for 100 has_window "$caption" || fail "no window \"$caption\""
+  xdotool windowactivate --sync "$(window_id "$caption")" 2>/dev/null || true
+  sleep 0.3
+  xdotool "$@"
+}
 
 # smoke_start <binary> <check name> [--wm]: X server (with openbox when asked
 # and installed), then the program in $work/data; waits for the main frame.

@@ -10,26 +10,6 @@ command -v openbox >/dev/null || fail "openbox is needed to give the dialogs the
 smoke_start "$binary" contacts --wm
 data=$work/data
 
-# Where a window's client area starts on the screen.
-client_origin() {
-  eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print "X=" $2} /Absolute upper-left Y/ {print "Y=" $2}' | tr -d ' ')"
-}
-# Clicks the point (x, y) of the client area of the window captioned $1.
-click_in() {
-  local id
-  id=$(window_id "$1")
-  [ -n "$id" ] || fail "no window \"$1\""
-  client_origin "$id"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-}
-# Keys to the window captioned $1, once it shows.
-keys_to() {
-  local caption=$1; shift
-  wait_for 100 has_window "$caption" || fail "no window \"$caption\""
-  xdotool windowactivate --sync "$(window_id "$caption")" 2>/dev/null || true
-  sleep 0.3
-  xdotool "$@"
-}
 
 contacts='Vantory Software - Contacts'
 click_in 'VANTORY SOFTWARE - Desktop' 152 16
