@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,17 @@ public:
         const auto b = times_.find(baseline);
         if (m == times_.end() || b == times_.end() || b->second <= 0) return std::nullopt;
         return m->second / b->second;
+    }
+
+    // One line of the closing table: what was measured, measured / baseline,
+    // and how it stands against its aim (0: none given).
+    void PrintRatio(const std::string& what, const std::string& measured, const std::string& baseline,
+                    double aim = 0) const {
+        const auto ratio = Ratio(measured, baseline);
+        if (!ratio) return;
+        std::printf("%-58s %7.2fx %s", what.c_str(), *ratio, baseline.c_str());
+        if (aim > 0) std::printf(" (aim at most %.1fx)%s", aim, *ratio <= aim ? "" : "  ** above aim **");
+        std::printf("\n");
     }
 
 private:

@@ -2,7 +2,7 @@
 // run: the full year view (fifteen boxes with numbers and the dots of the
 // sample notes) against a memcpy of the 650 x 490 year image, the month view
 // against a memcpy of the 400 x 400 month image.
-#include "bench/RatioReporter.h"
+#include "bench/GuiBenchMain.h"
 #include "calendar/core/NoteRecord.h"
 #include "calendar/core/SampleNotes.h"
 #include "calendar/gui/MonthGrid.h"
@@ -75,26 +75,12 @@ BENCHMARK(FullYearView);
 BENCHMARK(BaselineMonthCopy);
 BENCHMARK(MonthView);
 
-void PrintRatio(const bench::RatioReporter& reporter, const char* what, const char* measured, const char* baseline,
-                const char* aim) {
-    if (const auto ratio = reporter.Ratio(measured, baseline))
-        std::printf("%-52s %8.2fx %s (aim: %s)\n", what, *ratio, baseline, aim);
-}
-
 }  // namespace
 }  // namespace vantory
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vantory::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios to the baselines of this run:\n");
-    vantory::PrintRatio(reporter, "full year view, 15 boxes with dots and numbers", "FullYearView", "BaselineYearCopy",
-                        "20x");
-    vantory::PrintRatio(reporter, "month view with flags", "MonthView", "BaselineMonthCopy", "10x");
-    benchmark::Shutdown();
-    return 0;
+    return vantory::bench::RunGuiBenchmarks(argc, argv, [](const vantory::bench::RatioReporter& r) {
+        r.PrintRatio("full year view, 15 boxes with dots and numbers", "FullYearView", "BaselineYearCopy", 20);
+        r.PrintRatio("month view with flags", "MonthView", "BaselineMonthCopy", 10);
+    });
 }

@@ -2,7 +2,7 @@
 // flushing the same bytes to a new file in the same run: the save's own work
 // (lookup, the whole file replaced safely, the change signal) on top of the
 // unavoidable write.
-#include "bench/RatioReporter.h"
+#include "bench/BenchMain.h"
 #include "calendar/core/NoteRecord.h"
 #include "calendar/core/NotesFile.h"
 
@@ -95,15 +95,8 @@ BENCHMARK(SaveWith500NotesSignalling);
 }  // namespace vantory
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vantory::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios to the baselines of this run:\n");
-    if (const auto ratio = reporter.Ratio("SaveWith500Notes", "BaselineWriteNew"))
-        std::printf("%-52s %8.2fx %s (aim: 2x)\n", "note save, 500 notes stored", *ratio, "BaselineWriteNew");
-    if (const auto ratio = reporter.Ratio("SaveWith500NotesSignalling", "BaselineWriteNew"))
-        std::printf("%-52s %8.2fx %s\n", "the same, raising the signal anew", *ratio, "BaselineWriteNew");
-    benchmark::Shutdown();
-    return 0;
+    return vantory::bench::RunBenchmarks(argc, argv, [](const vantory::bench::RatioReporter& r) {
+        r.PrintRatio("note save, 500 notes stored", "SaveWith500Notes", "BaselineWriteNew", 2);
+        r.PrintRatio("the same, raising the signal anew", "SaveWith500NotesSignalling", "BaselineWriteNew");
+    });
 }

@@ -2,7 +2,7 @@
 // and the list sort of 2000 contacts against a byte-comparison sort of the
 // same texts. Each figure is printed as a ratio to its baseline of this run.
 
-#include "bench/RatioReporter.h"
+#include "bench/BenchMain.h"
 #include "contacts/core/ContactExport.h"
 #include "contacts/core/ContactOrdering.h"
 #include "contacts/core/PlainTextComparison.h"
@@ -129,24 +129,12 @@ BENCHMARK(SortByPerson);
 BENCHMARK(SortByCategory);
 BENCHMARK(SortBaselineBytes);
 
-void PrintRatio(const bench::RatioReporter& reporter, const char* measured, const char* baseline,
-                double aim) {
-    const auto ratio = reporter.Ratio(measured, baseline);
-    if (!ratio) return;
-    std::printf("%-16s / %-20s = %6.2fx (aim within %.0fx)%s\n", measured, baseline, *ratio, aim,
-                *ratio <= aim ? "" : "  ** above aim **");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vantory::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "ExportPadded", "ExportBaselineMemcpy", 5);
-    PrintRatio(reporter, "SortByPerson", "SortBaselineBytes", 10);
-    PrintRatio(reporter, "SortByCategory", "SortBaselineBytes", 10);
-    benchmark::Shutdown();
-    return 0;
+    return vantory::bench::RunBenchmarks(argc, argv, [](const vantory::bench::RatioReporter& r) {
+        r.PrintRatio("export of 2000 contacts, padded", "ExportPadded", "ExportBaselineMemcpy", 5);
+        r.PrintRatio("sort of 2000 contacts by person", "SortByPerson", "SortBaselineBytes", 10);
+        r.PrintRatio("sort of 2000 contacts by category", "SortByCategory", "SortBaselineBytes", 10);
+    });
 }

@@ -3,7 +3,7 @@
 // same rows from memory, and a heading click (re-sort and repaint of the
 // visible lines) against that bare view's own sort. Printed as ratios.
 
-#include "bench/RatioReporter.h"
+#include "bench/GuiBenchMain.h"
 #include "base/core/FileSystem.h"
 #include "contacts/core/ContactRecord.h"
 #include "contacts/core/ContactsFile.h"
@@ -163,27 +163,12 @@ BENCHMARK(BaselineOpenBareView)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeadingClick)->Unit(benchmark::kMillisecond);
 BENCHMARK(BaselineBareViewSort)->Unit(benchmark::kMillisecond);
 
-void PrintRatio(const bench::RatioReporter& reporter, const char* what, const char* measured, const char* baseline,
-                double aim) {
-    if (const auto ratio = reporter.Ratio(measured, baseline))
-        std::printf("%-58s %6.2fx %s (aim at most %.1fx)%s\n", what, *ratio, baseline, aim,
-                    *ratio <= aim ? "" : "  ** above aim **");
-}
-
 }  // namespace
 }  // namespace vantory
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vantory::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios to the baselines of this run:\n");
-    using vantory::PrintRatio;
-    PrintRatio(reporter, "open the window with 2000 contacts", "OpenWindow", "BaselineOpenBareView", 2.0);
-    PrintRatio(reporter, "heading click with 2000 contacts", "HeadingClick", "BaselineBareViewSort", 1.5);
-    benchmark::Shutdown();
-    return 0;
+    return vantory::bench::RunGuiBenchmarks(argc, argv, [](const vantory::bench::RatioReporter& r) {
+        r.PrintRatio("open the window with 2000 contacts", "OpenWindow", "BaselineOpenBareView", 2.0);
+        r.PrintRatio("heading click with 2000 contacts", "HeadingClick", "BaselineBareViewSort", 1.5);
+    });
 }

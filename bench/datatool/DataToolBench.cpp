@@ -3,7 +3,7 @@
 // same number of bytes to the same kind of stream in the same run; and
 // libical's share of the notes export on its own.
 
-#include "bench/RatioReporter.h"
+#include "bench/BenchMain.h"
 #include "contacts/core/ContactRecord.h"
 #include "calendar/core/NoteRecord.h"
 #include "datatool/commands/Commands.h"
@@ -120,26 +120,16 @@ BENCHMARK(IcsExport500)->Unit(benchmark::kMillisecond);
 BENCHMARK(IcsBaselineWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(IcsEncodeOnly)->Unit(benchmark::kMillisecond);
 
-void PrintRatio(const bench::RatioReporter& reporter, const char* measured, const char* baseline, double aim) {
-    const auto ratio = reporter.Ratio(measured, baseline);
-    if (!ratio) return;
-    std::printf("%-16s / %-20s = %6.2fx (aim within %.0fx)%s\n", measured, baseline, *ratio, aim,
-                *ratio <= aim ? "" : "  ** above aim **");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vantory::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("2000 contacts as vCard: %zu bytes; 500 notes as iCalendar: %zu bytes\n",
-                ExportSize("export-contacts", "vcard"), ExportSize("export-notes", "ics"));
-    PrintRatio(reporter, "VCardExport2000", "VCardBaselineWrite", 5);
-    PrintRatio(reporter, "IcsExport500", "IcsBaselineWrite", 5);
-    PrintRatio(reporter, "IcsEncodeOnly", "IcsBaselineWrite", 5);
+    const int status = vantory::bench::RunBenchmarks(argc, argv, [](const vantory::bench::RatioReporter& r) {
+        std::printf("2000 contacts as vCard: %zu bytes; 500 notes as iCalendar: %zu bytes\n",
+                    ExportSize("export-contacts", "vcard"), ExportSize("export-notes", "ics"));
+        r.PrintRatio("vCard export, 2000 contacts", "VCardExport2000", "VCardBaselineWrite", 5);
+        r.PrintRatio("iCalendar export, 500 notes", "IcsExport500", "IcsBaselineWrite", 5);
+        r.PrintRatio("iCalendar encoding alone", "IcsEncodeOnly", "IcsBaselineWrite", 5);
+    });
     std::filesystem::remove_all(Folder());
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

@@ -1,6 +1,6 @@
 // Figures are printed as ratios to plain standard-library work of the same
 // size run alongside, so they hold on a busy machine.
-#include "bench/RatioReporter.h"
+#include "bench/BenchMain.h"
 #include "puzzle/core/PuzzleBoard.h"
 
 #include <benchmark/benchmark.h>
@@ -75,25 +75,13 @@ BENCHMARK(BaselineCompare);
 BENCHMARK(FullCheck);
 BENCHMARK(SolverTick);
 
-void PrintRatio(const bench::RatioReporter& reporter, const char* what, const std::string& measured,
-                const std::string& baseline) {
-    if (const auto ratio = reporter.Ratio(measured, baseline))
-        std::printf("%-52s %8.2fx %s\n", what, *ratio, baseline.c_str());
-}
-
 }  // namespace
 }  // namespace vantory
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vantory::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios to the baselines of this run:\n");
-    using vantory::PrintRatio;
-    PrintRatio(reporter, "full shuffle, 400 pieces (with layout and check)", "FullShuffle", "BaselineShuffle");
-    PrintRatio(reporter, "full check, 400 pieces", "FullCheck", "BaselineCompare");
-    PrintRatio(reporter, "solver tick, 400 pieces, nearly all open", "SolverTick", "BaselineShuffle");
-    benchmark::Shutdown();
-    return 0;
+    return vantory::bench::RunBenchmarks(argc, argv, [](const vantory::bench::RatioReporter& r) {
+        r.PrintRatio("full shuffle, 400 pieces (with layout and check)", "FullShuffle", "BaselineShuffle");
+        r.PrintRatio("full check, 400 pieces", "FullCheck", "BaselineCompare");
+        r.PrintRatio("solver tick, 400 pieces, nearly all open", "SolverTick", "BaselineShuffle");
+    });
 }

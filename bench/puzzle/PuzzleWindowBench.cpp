@@ -3,7 +3,7 @@
 // every piece, the status line, the copy to the screen) against one copy of
 // the 440 x 470 shown area; the window's reader of a 440 x 440 8-bit bitmap
 // against Qt's own plain read of the same file.
-#include "bench/RatioReporter.h"
+#include "bench/GuiBenchMain.h"
 #include "platform/Picture.h"
 #include "puzzle/gui/BoardPainter.h"
 #include "puzzle/gui/PuzzlePictureReader.h"
@@ -109,28 +109,15 @@ BENCHMARK(FullBoardRedraw);
 BENCHMARK(BaselineQtRead);
 BENCHMARK(WindowReaderRead);
 
-void PrintRatio(const bench::RatioReporter& reporter, const char* what, const std::string& measured,
-                const std::string& baseline, double aim) {
-    if (const auto ratio = reporter.Ratio(measured, baseline))
-        std::printf("%-60s %8.2fx %s (aim at most %.1fx)\n", what, *ratio, baseline.c_str(), aim);
-}
-
 }  // namespace
 }  // namespace vantory
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vantory::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nRatios to the baselines of this run:\n");
-    using vantory::PrintRatio;
-    PrintRatio(reporter, "full redraw, 400 pieces with ticks and status line", "FullBoardRedraw", "BaselineShownCopy",
-               5.0);
-    PrintRatio(reporter, "window's reader, 440 x 440 8-bit bitmap", "WindowReaderRead", "BaselineQtRead", 1.5);
+    const int status = vantory::bench::RunGuiBenchmarks(argc, argv, [](const vantory::bench::RatioReporter& r) {
+        r.PrintRatio("full redraw, 400 pieces with ticks and status line", "FullBoardRedraw", "BaselineShownCopy",
+                     5.0);
+        r.PrintRatio("window's reader, 440 x 440 8-bit bitmap", "WindowReaderRead", "BaselineQtRead", 1.5);
+    });
     QFile::remove(vantory::BitmapFile());
-    benchmark::Shutdown();
-    return 0;
+    return status;
 }

@@ -5,7 +5,7 @@
 
 #include "base/core/ParameterFile.h"
 #include "base/core/SharedState.h"
-#include "bench/RatioReporter.h"
+#include "bench/GuiBenchMain.h"
 #include "platform/FastTimer.h"
 #include "platform/WindowTimers.h"
 #include "world/core/WorldCommands.h"
@@ -118,29 +118,17 @@ void PlaneStep(benchmark::State& state) {
 }
 BENCHMARK(PlaneStep);
 
-void PrintRatio(const bench::RatioReporter& reporter, const char* measured, const char* baseline, double aim) {
-    const auto ratio = reporter.Ratio(measured, baseline);
-    if (!ratio) return;
-    std::printf("%-10s / %-25s = %6.2fx (aim within %.1fx)%s\n", measured, baseline, *ratio, aim,
-                *ratio <= aim ? "" : "  ** above aim **");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // The redraw reads the parameter file: a first-run one in a folder of its own.
     QTemporaryDir folder;
     if (!folder.isValid() || !QDir::setCurrent(folder.path())) return 1;
     CreateParameterFileIfMissing();
-    vantory::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintRatio(reporter, "FullRedraw", "FullRedrawBaselineMemcpy", 15);
-    PrintRatio(reporter, "PlaneStep", "PlaneStepBaselineQtWidget", 1.2);
-    benchmark::Shutdown();
+    const int status = vantory::bench::RunGuiBenchmarks(argc, argv, [](const vantory::bench::RatioReporter& r) {
+        r.PrintRatio("full redraw of the view", "FullRedraw", "FullRedrawBaselineMemcpy", 15);
+        r.PrintRatio("one plane step with its repaint", "PlaneStep", "PlaneStepBaselineQtWidget", 1.2);
+    });
     QDir::setCurrent(QDir::tempPath());
-    return 0;
+    return status;
 }
