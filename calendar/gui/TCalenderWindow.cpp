@@ -46,16 +46,7 @@ void TCalenderWindow::SetupWindow() {
 
 // The frame's native window tells when it is uncovered, the frame when it is
 // raised; the window is not painted then.
-void TCalenderWindow::WatchFrameExposure() {
-    if (window() != this && !watchedWidget_) {
-        watchedWidget_ = window();
-        watchedWidget_->installEventFilter(this);
-    }
-    QWindow* handle = window()->windowHandle();
-    if (!handle || handle == watchedFrame_) return;
-    handle->installEventFilter(this);
-    watchedFrame_ = handle;
-}
+void TCalenderWindow::WatchFrameExposure() { exposure_.Watch(*this, *this); }
 
 bool TCalenderWindow::CanClose() {
     if (!closed_) {
@@ -182,8 +173,7 @@ bool TCalenderWindow::event(QEvent* event) {
 }
 
 bool TCalenderWindow::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == watchedFrame_ && event->type() == QEvent::Expose) ||
-        (watched == watchedWidget_ && event->type() == QEvent::ZOrderChange))
+    if (exposure_.IsExposure(watched, event))
         Uncovered();
     return TBaseCAL::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 // or activated, since Qt shows a raised window from its stored pixels without
 // painting.
 
+#include "calendar/gui/FrameExposureWatch.h"
 #include "base/gui/TBaseCAL.h"
 #include "calendar/core/CalendarLayout.h"
 #include "calendar/core/CalendarNoteTable.h"
@@ -88,8 +89,7 @@ private:
     platform::Picture compositeImage_;
     bool firstPaintDone_ = false;
     bool closed_ = false;
-    QPointer<QObject> watchedFrame_;
-    QPointer<QWidget> watchedWidget_;
+    FrameExposureWatch exposure_;
 };
 
 }  // namespace vantory

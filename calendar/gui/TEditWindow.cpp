@@ -70,16 +70,7 @@ void TEditWindow::SetupWindow() {
 
 // The frame is raised (the opener brings it to the top for a new date) or its
 // native window uncovered: neither paints the window, so both are watched.
-void TEditWindow::WatchFrameExposure() {
-    if (window() != this && !watchedWidget_) {
-        watchedWidget_ = window();
-        watchedWidget_->installEventFilter(this);
-    }
-    QWindow* handle = window()->windowHandle();
-    if (!handle || handle == watchedFrame_) return;
-    handle->installEventFilter(this);
-    watchedFrame_ = handle;
-}
+void TEditWindow::WatchFrameExposure() { exposure_.Watch(*this, *this); }
 
 bool TEditWindow::HasUnsavedText() const { return edit_ && dateShown_ && edit_->NoteText() != loadedText_; }
 
@@ -227,8 +218,7 @@ bool TEditWindow::event(QEvent* event) {
 }
 
 bool TEditWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool shown = (watched == watchedFrame_ && event->type() == QEvent::Expose) ||
-                       (watched == watchedWidget_ && event->type() == QEvent::ZOrderChange);
+    const bool shown = exposure_.IsExposure(watched, event);
     if (shown && State().notesForSelectedDate == kShowSelectedDate) CheckSelectedDateLater();
     return TBaseEditWindow::eventFilter(watched, event);
 }

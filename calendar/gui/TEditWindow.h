@@ -6,6 +6,7 @@
 // its commands; the file work is NotesFile's. Leaving a date whose text was
 // changed since it was loaded asks whether to save it first.
 
+#include "calendar/gui/FrameExposureWatch.h"
 #include "base/gui/TBaseEditWindow.h"
 #include "calendar/core/Date.h"
 #include "calendar/core/NotesFile.h"
@@ -81,8 +82,7 @@ private:
     bool dateCheckQueued_ = false;
     bool closingNow_ = false;
     bool cleanedUp_ = false;
-    QPointer<QObject> watchedFrame_;
-    QPointer<QWidget> watchedWidget_;
+    FrameExposureWatch exposure_;
 };
 
 }  // namespace vantory
