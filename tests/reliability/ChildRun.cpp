@@ -3,6 +3,7 @@
 #include "base/core/Clock.h"
 
 #include <chrono>
+#include <filesystem>
 #include <csignal>
 #include <cstdlib>
 #include <sys/ptrace.h>
@@ -169,6 +170,18 @@ bool KillAfter(const std::string& dir, Operation op, std::int64_t delayNs) {
     ::kill(pid, SIGKILL);
     const int status = Reap(pid);
     return WIFEXITED(status);
+}
+
+Scratch MakeScratch(const std::string& root) {
+    Scratch scratch{root + "/start", root + "/run", {}};
+    std::filesystem::create_directories(scratch.startDir);
+    std::filesystem::create_directories(scratch.dir);
+    RunToEnd(scratch.startDir, [] {
+        MakeStartingFiles();
+        return Outcome{true, {}};
+    });
+    scratch.starting = TakeSnapshot(scratch.startDir);
+    return scratch;
 }
 
 }  // namespace vantory::reliability

@@ -22,6 +22,16 @@ Snapshot StartingFilesFor(const WritePath& path, const Snapshot& starting, const
 // child ended otherwise.
 Outcome RunToEnd(const std::string& dir, Operation op);
 
+// The two folders every check works in, below `root`: `startDir` filled with
+// the starting files (made in a child, as every path runs) and `dir`, empty,
+// where the paths run; `starting` is what the starting files hold.
+struct Scratch {
+    std::string startDir;
+    std::string dir;
+    Snapshot starting;
+};
+Scratch MakeScratch(const std::string& root);
+
 // The system-call stops (entries and exits) of one whole run; 0 when this
 // system refuses ptrace.
 int CountCallStops(const std::string& dir, Operation op);

@@ -75,15 +75,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::string startDir = mountPoint + "/start", dir = mountPoint + "/run";
-    fs::create_directories(startDir);
-    fs::create_directories(dir);
-    RunToEnd(startDir, [] {
-        MakeStartingFiles();
-        return Outcome{true, {}};
-    });
-    const Snapshot starting = TakeSnapshot(startDir);
-    fs::remove_all(startDir);
+    const Scratch folders = MakeScratch(mountPoint);
+    const std::string& dir = folders.dir;
+    const Snapshot& starting = folders.starting;
+    fs::remove_all(folders.startDir);
 
     std::vector<Case> cases;
     for (const WritePath& p : WritePaths()) {

@@ -176,14 +176,9 @@ int main(int argc, char** argv) {
         std::perror("killtest: mkdtemp");
         return 2;
     }
-    const std::string startDir = scratch + "/start", dir = scratch + "/run";
-    fs::create_directories(startDir);
-    fs::create_directories(dir);
-    RunToEnd(startDir, [] {
-        MakeStartingFiles();
-        return Outcome{true, {}};
-    });
-    const Snapshot starting = TakeSnapshot(startDir);
+    const Scratch folders = MakeScratch(scratch);
+    const std::string& dir = folders.dir;
+    const Snapshot& starting = folders.starting;
 
     std::mt19937 random(o.seed);
     std::printf("killtest: seed %u, %d kills per path\n", o.seed, perPath);
