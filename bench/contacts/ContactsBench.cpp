@@ -3,6 +3,7 @@
 // same texts. Each figure is printed as a ratio to its baseline of this run.
 
 #include "bench/BenchMain.h"
+#include "bench/contacts/RandomContacts.h"
 #include "contacts/core/ContactExport.h"
 #include "contacts/core/ContactOrdering.h"
 #include "contacts/core/PlainTextComparison.h"
@@ -22,34 +23,13 @@ using namespace vantory;
 
 constexpr int kContacts = 2000;
 
-std::string RandomText(std::mt19937& rng, std::size_t maxLength) {
-    std::uniform_int_distribution<std::size_t> length(1, maxLength);
-    std::uniform_int_distribution<int> letter(0, 51);
-    std::string s(length(rng), ' ');
-    for (char& c : s) {
-        const int l = letter(rng);
-        c = static_cast<char>(l < 26 ? 'a' + l : 'A' + l - 26);
-    }
-    return s;
-}
-
 // Filled once: the register of a full contacts window.
 const ContactRegister& Register() {
     static const std::unique_ptr<ContactRegister> reg = [] {
         auto r = std::make_unique<ContactRegister>();
-        std::mt19937 rng(2000);
-        std::uniform_int_distribution<int> digit(0, 9);
+        const std::vector<ContactTexts> contacts = bench::RandomContacts(kContacts);
         for (int i = 0; i < kContacts; ++i) {
-            ContactTexts& t = r->entries[static_cast<std::size_t>(i)].texts;
-            t.category = std::string(1, static_cast<char>('0' + digit(rng)));
-            t.person = RandomText(rng, 30);
-            t.organization = RandomText(rng, 40);
-            t.address = RandomText(rng, 60);
-            t.phone = RandomText(rng, 15);
-            t.email = RandomText(rng, 30);
-            t.ref1 = RandomText(rng, 10);
-            t.ref2 = RandomText(rng, 10);
-            t.comments = RandomText(rng, 199);
+            r->entries[static_cast<std::size_t>(i)].texts = contacts[static_cast<std::size_t>(i)];
             r->entries[static_cast<std::size_t>(i)].recordIndex = i;
         }
         r->entryCount = kContacts;

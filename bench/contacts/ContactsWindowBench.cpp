@@ -4,6 +4,7 @@
 // visible lines) against that bare view's own sort. Printed as ratios.
 
 #include "bench/GuiBenchMain.h"
+#include "bench/contacts/RandomContacts.h"
 #include "base/core/FileSystem.h"
 #include "contacts/core/ContactRecord.h"
 #include "contacts/core/ContactsFile.h"
@@ -32,37 +33,8 @@ namespace {
 constexpr int kContacts = 2000;
 constexpr QSize kListSize{636, 290};
 
-std::string RandomText(std::mt19937& rng, std::size_t maxLength) {
-    std::uniform_int_distribution<std::size_t> length(1, maxLength);
-    std::uniform_int_distribution<int> letter(0, 51);
-    std::string s(length(rng), ' ');
-    for (char& c : s) {
-        const int l = letter(rng);
-        c = static_cast<char>(l < 26 ? 'a' + l : 'A' + l - 26);
-    }
-    return s;
-}
-
 const std::vector<ContactTexts>& Contacts() {
-    static const std::vector<ContactTexts> contacts = [] {
-        std::vector<ContactTexts> all;
-        std::mt19937 rng(2000);
-        std::uniform_int_distribution<int> digit(0, 9);
-        for (int i = 0; i < kContacts; ++i) {
-            ContactTexts t;
-            t.category = std::string(1, static_cast<char>('0' + digit(rng)));
-            t.person = RandomText(rng, 30);
-            t.organization = RandomText(rng, 40);
-            t.address = RandomText(rng, 60);
-            t.phone = RandomText(rng, 15);
-            t.email = RandomText(rng, 30);
-            t.ref1 = RandomText(rng, 10);
-            t.ref2 = RandomText(rng, 10);
-            t.comments = RandomText(rng, 199);
-            all.push_back(t);
-        }
-        return all;
-    }();
+    static const std::vector<ContactTexts> contacts = bench::RandomContacts(kContacts);
     return contacts;
 }
 
