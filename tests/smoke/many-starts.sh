@@ -49,6 +49,15 @@ check_data_files() {
   [ -z "$others" ] || fail "$1: stray files in the working directory: $others"
 }
 
+# What the copies said, for a failure.
+copy_logs() {
+  local log
+  for log in "$work"/copy*.log; do
+    [ -s "$log" ] && tail -n 5 "$log" | sed "s|^|  $(basename "$log"): |"
+  done
+  return 0
+}
+
 # Starts the copies together; leaves the one that runs on in $main_pid.
 start_copies() {
   local label=$1 i pid status refused=0 main=()
@@ -57,14 +66,15 @@ start_copies() {
     (cd "$work/data" && exec "$binary") >"$work/copy$i.log" 2>&1 &
     pids+=($!)
   done
-  wait_for 600 settled || fail "$label: $(count_windows "$caption") main frames and $(count_windows 'Already Running') \"Already Running\" boxes after 60 s"
+  # Twenty sanitized copies on two cores take a while; nothing waits when all is well.
+  wait_for 2400 settled || { copy_logs; fail "$label: $(count_windows "$caption") main frames and $(count_windows 'Already Running') \"Already Running\" boxes after 240 s"; }
   sleep 0.5  # a late second frame would show up now
   [ "$(count_windows "$caption")" = 1 ] || fail "$label: $(count_windows "$caption") main frames, not 1"
   [ "$(count_windows 'Already Running')" = $((copies - 1)) ] || fail "$label: $(count_windows 'Already Running') boxes, not $((copies - 1))"
   for box in $(xdotool search --onlyvisible --name '^Already Running$'); do
     "$work/send-close" "$box" || fail "$label: cannot answer an \"Already Running\" box"
   done
-  wait_for 100 one_left
+  wait_for 600 one_left
   for pid in "${pids[@]}"; do
     if running "$pid"; then
       main+=("$pid")
