@@ -62,11 +62,10 @@ keys_to() {
   xdotool "$@"
 }
 
-# smoke_start <binary> <check name> [--wm]: X server (with openbox when asked
-# and installed), then the program in $work/data; waits for the main frame.
-smoke_start() {
-  local binary=$1
-  smoke_name=$2
+# smoke_start_x: an X server of our own on a free display (Xvfb reports the
+# number it took), our own runtime folder (so that a copy the user runs
+# elsewhere does not count) and the empty data folder $work/data.
+smoke_start_x() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
@@ -74,6 +73,14 @@ smoke_start() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/data"
   unset QT_QPA_PLATFORM
+}
+
+# smoke_start <binary> <check name> [--wm]: X server (with openbox when asked
+# and installed), then the program in $work/data; waits for the main frame.
+smoke_start() {
+  local binary=$1
+  smoke_name=$2
+  smoke_start_x
   if [ "${3:-}" = --wm ] && command -v openbox >/dev/null; then
     openbox >"$work/wm.log" 2>&1 &
     wm_pid=$!

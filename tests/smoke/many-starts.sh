@@ -19,13 +19,7 @@ smoke_cleanup_copies() {
 trap smoke_cleanup_copies EXIT
 
 g++ -O1 -o "$work/send-close" "$smoke_top/tools/smoke/SendClose.cpp" -lX11 || fail "cannot build the close helper"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/data"
-unset QT_QPA_PLATFORM
+smoke_start_x
 
 count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 running() { kill -0 "$1" 2>/dev/null; }
