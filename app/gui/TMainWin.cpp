@@ -19,6 +19,7 @@ TMainWin::TMainWin(QWidget* parent)
     : TBaseMain(parent), timers_(new platform::WindowTimers(this, [this](int id) { EvTimer(id); })) {
     setObjectName(kMainWindowClass.toString());
     Windows().dialogParent = parent;
+    TakeCommands();
 }
 
 TMainWin::~TMainWin() = default;

@@ -30,8 +30,6 @@ public:
     // Framework steps.
     void SetupWindow() override;
     bool CanClose() override;
-    bool Command(int id) override;
-    bool HandlesCommand(int id) const override;
 
     // What the window shows: 645 x 485, null before set-up and after the close query.
     const platform::Picture& InfoPicture() const { return infoPicture_; }
@@ -44,11 +42,8 @@ protected:
     void PaintScreen(const QRect& area) override;
 
 private:
-    struct CommandEntry {
-        int id;
-        void (TMainWin::*handler)();
-    };
-    static const CommandEntry kCommands[];
+    static const CommandRow<TMainWin> kCommands[];
+    void TakeCommands();  // next to the table, which is complete only there
 
     void PaintInfoText();
     void EvTimer(int id);
@@ -61,18 +56,18 @@ private:
     void OpenClock();
     void TileAll();
     void ApplyFavourites();
-    void CmCycle();
-    void CmStopCycling();
+    void StartCycling();
+    void StopCycling();
     void StartDirector();
     void ShutDownDirector();
-    void CmDirectorOnly();
-    void CmMinimize();
-    void NormalSize();
+    void ShowDirectorOnly();
+    void MinimizeMainWindow();
+    void RestoreMainWindow();
     void ShrinkMainWindow();
-    void CmOptions();
-    void CmAbout();
-    void CmHelp();
-    void CmCloseDown();
+    void RunOptions();
+    void ShowAbout();
+    void ShowHelp();
+    void CloseDown();
 
     // Window management (TMainWinWindows.cpp).
     void HideMainWindow();

@@ -20,7 +20,7 @@ void BeepFourTimes() {
 
 }  // namespace
 
-const TMainWin::CommandEntry TMainWin::kCommands[] = {
+const CommandRow<TMainWin> TMainWin::kCommands[] = {
     {cmd::kContacts, &TMainWin::OpenContacts},
     {cmd::kCalendar, &TMainWin::OpenCalendar},
     {cmd::kWorldView, &TMainWin::OpenWorldView},
@@ -29,52 +29,39 @@ const TMainWin::CommandEntry TMainWin::kCommands[] = {
     {cmd::kClock, &TMainWin::OpenClock},
     {cmd::kTileAll, &TMainWin::TileAll},
     {cmd::kFavourites, &TMainWin::ApplyFavourites},
-    {cmd::kCycle, &TMainWin::CmCycle},
-    {cmd::kStopCycling, &TMainWin::CmStopCycling},
+    {cmd::kCycle, &TMainWin::StartCycling},
+    {cmd::kStopCycling, &TMainWin::StopCycling},
     {cmd::kStartDirector, &TMainWin::StartDirector},
     {cmd::kShutDownDirector, &TMainWin::ShutDownDirector},
-    {cmd::kDirectorOnly, &TMainWin::CmDirectorOnly},
-    {cmd::kMinimize, &TMainWin::CmMinimize},
-    {cmd::kNormalSize, &TMainWin::NormalSize},
+    {cmd::kDirectorOnly, &TMainWin::ShowDirectorOnly},
+    {cmd::kMinimize, &TMainWin::MinimizeMainWindow},
+    {cmd::kNormalSize, &TMainWin::RestoreMainWindow},
     {cmd::kShrink, &TMainWin::ShrinkMainWindow},
-    {cmd::kOptions, &TMainWin::CmOptions},
-    {cmd::kAbout, &TMainWin::CmAbout},
-    {cmd::kHelp, &TMainWin::CmHelp},
-    {cmd::kCloseDown, &TMainWin::CmCloseDown},
+    {cmd::kOptions, &TMainWin::RunOptions},
+    {cmd::kAbout, &TMainWin::ShowAbout},
+    {cmd::kHelp, &TMainWin::ShowHelp},
+    {cmd::kCloseDown, &TMainWin::CloseDown},
 };
 
-bool TMainWin::Command(int id) {
-    for (const CommandEntry& entry : kCommands)
-        if (entry.id == id) {
-            (this->*entry.handler)();
-            return true;
-        }
-    return false;
-}
-
-bool TMainWin::HandlesCommand(int id) const {
-    for (const CommandEntry& entry : kCommands)
-        if (entry.id == id) return true;
-    return false;
-}
+void TMainWin::TakeCommands() { SetCommands(this, kCommands); }
 
 // The Director palette's start and shut-down live with the palette.
 void TMainWin::StartDirector() { vantory::StartDirector(*this); }
 void TMainWin::ShutDownDirector() { vantory::ShutDownDirector(*this); }
 
-void TMainWin::CmDirectorOnly() {
+void TMainWin::ShowDirectorOnly() {
     vantory::StartDirector(*this);
     State().directorOnly = 1;
     HideMainWindow();
 }
 
-void TMainWin::CmCycle() {
+void TMainWin::StartCycling() {
     BeepFourTimes();
     TileAll();
     State().cyclingOn = kRunning;
 }
 
-void TMainWin::CmStopCycling() {
+void TMainWin::StopCycling() {
     State().cyclingOn = 0;
     BeepFourTimes();
 }
@@ -85,13 +72,13 @@ void TMainWin::CmStopCycling() {
 // the main frame closable under a running dialog, whose loop would then go on
 // over a destroyed main window. Owned, only the main frame's own input is held
 // (platform/OwnedDialog.h); the working windows and the palette stay usable.
-void TMainWin::CmOptions() { RunOptionsDialog(this); }
-void TMainWin::CmAbout() { RunAboutBox(this); }
+void TMainWin::RunOptions() { RunOptionsDialog(this); }
+void TMainWin::ShowAbout() { RunAboutBox(this); }
 
-void TMainWin::CmHelp() { platform::HelpViewer::ShowContents(this); }
+void TMainWin::ShowHelp() { platform::HelpViewer::ShowContents(this); }
 
 // The main frame's close runs the close query; the program ends with the frame.
-void TMainWin::CmCloseDown() {
+void TMainWin::CloseDown() {
     if (QWidget* frame = window(); frame != this)
         frame->close();
     else if (CanClose())

@@ -190,10 +190,10 @@ void TMainWin::ApplyFavourites() {
 }
 
 void TMainWin::WindowClosed() {
-    if (ShouldRestoreWhenWindowClosed(State())) NormalSize();
+    if (ShouldRestoreWhenWindowClosed(State())) RestoreMainWindow();
 }
 
-void TMainWin::NormalSize() {
+void TMainWin::RestoreMainWindow() {
     platform::PlaceWindow(Windows().mainFrameHandle, QRect(0, 0, kMainFrameWidth, kMainFrameNormalHeight),
                           WindowOrder::Keep, Activation::Activate, Visibility::Show);
     State().mainWindowState = kMainNormal;
@@ -212,7 +212,7 @@ void TMainWin::HideMainWindow() {
     State().mainWindowState = kMainHidden;
 }
 
-void TMainWin::CmMinimize() {
+void TMainWin::MinimizeMainWindow() {
     // The windows it owns are hidden with it by the window manager.
     if (QWidget* frame = Windows().mainFrameHandle) frame->showMinimized();
     State().mainWindowState = kMainHidden;

@@ -44,10 +44,14 @@ VantoryButtonGadget::VantoryButtonGadget(const Gadget& gadget, QWidget* parent)
     setCheckable(gadget.kind == GadgetKind::Exclusive);
     setEnabled(gadget.enabled);
     setFocusPolicy(Qt::NoFocus);
-    const QString tip = Tooltip(id_);
-    setToolTip(tip);
-    setAccessibleName(tip);
+    hint_ = Tooltip(id_);
+    setToolTip(hint_);
+    setAccessibleName(hint_);
     setFixedSize(sizeHint());
+}
+
+void VantoryButtonGadget::ShowKeys(const QString& keys) {
+    setToolTip(keys.isEmpty() ? hint_ : QStringLiteral("%1 (%2)").arg(hint_, keys));
 }
 
 QSize VantoryButtonGadget::sizeHint() const {

@@ -19,6 +19,9 @@ public:
 
     int Id() const { return id_; }
     bool IsExclusive() const { return isCheckable(); }
+    // The keys that run the command too, after the hint in the tool tip:
+    // "Hint text (Esc, Ctrl+W)"; none: the hint alone.
+    void ShowKeys(const QString& keys);
 
     QSize sizeHint() const override;
 
@@ -29,6 +32,7 @@ protected:
 
 private:
     int id_;
+    QString hint_;
     QPixmap picture_;
     QPixmap disabledPicture_;
 };

@@ -43,7 +43,10 @@ void VantoryFrame::Insert(VantoryControlBar* bar, Edge edge) {
     bars_.push_back(bar);
     if (client_) {
         for (VantoryButtonGadget* button : bar->Buttons())
-            if (client_->HandlesCommand(button->Id())) button->setEnabled(true);
+            if (client_->HandlesCommand(button->Id())) {
+                button->setEnabled(true);
+                button->ShowKeys(client_->KeysOf(button->Id()));
+            }
         connect(bar, &VantoryControlBar::commandSelected, client_, &VantoryWindow::Command);
     }
     bar->show();

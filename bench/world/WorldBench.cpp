@@ -55,8 +55,8 @@ BENCHMARK(FullRedrawBaselineMemcpy);
 
 void FullRedraw(benchmark::State& state) {
     ShownView shown;
-    shown.view.Command(world_cmd::kShowCities);
-    shown.view.Command(world_cmd::kShowGrid);
+    shown.view.Command(cmd::kShowCities);
+    shown.view.Command(cmd::kShowGrid);
     for (auto _ : state) {
         shown.view.RedrawAll();
         benchmark::DoNotOptimize(shown.view.Screen().Pixel(300, 150));
@@ -109,7 +109,7 @@ BENCHMARK(PlaneStepBaselineQtWidget);
 
 void PlaneStep(benchmark::State& state) {
     ShownView shown;
-    shown.view.Command(world_cmd::kStartPlane);
+    shown.view.Command(cmd::kStartPlane);
     auto* fast = shown.view.findChild<platform::FastTimer*>();
     for (auto _ : state) {
         fast->Fire();

@@ -3,6 +3,7 @@
 #include "base/core/CommandIds.h"
 #include "base/gui/SharedWindows.h"
 #include "base/gui/WorkingWindowClose.h"
+#include "calendar/core/CalendarCommands.h"
 #include "calendar/core/DateHelpers.h"
 #include "calendar/core/NotesFile.h"
 #include "platform/HelpViewer.h"
@@ -14,17 +15,21 @@
 namespace vantory {
 namespace {
 
-constexpr int kBackInTime = 30;
-constexpr int kForwardInTime = 31;
-constexpr int kCentreOnToday = 1;
-constexpr int kHelpContext = 1001;
 const QRect kShownArea(0, 0, 630, 425);
 const QRect kYearArea(0, 0, 640, 480);
 const QRect kMonthArea(0, 0, 332, 328);
 
 }  // namespace
 
-TCalenderWindow::TCalenderWindow(QWidget* parent) : TBaseCAL(parent) {}
+const CommandRow<TCalenderWindow> TCalenderWindow::kCommands[] = {
+    {cmd::kShutDownWindow, &TCalenderWindow::ShutDown, "Esc; Ctrl+W"},
+    {cmd::kMoreInformation, &TCalenderWindow::ShowHelp, "F1"},
+    {cmd::kBackInTime, &TCalenderWindow::GoBackInTime},
+    {cmd::kForwardInTime, &TCalenderWindow::GoForwardInTime},
+    {cmd::kCentreOnToday, &TCalenderWindow::CentreOnToday},
+};
+
+TCalenderWindow::TCalenderWindow(QWidget* parent) : TBaseCAL(parent) { SetCommands(this, kCommands); }
 
 TCalenderWindow::~TCalenderWindow() = default;
 
@@ -63,29 +68,8 @@ void TCalenderWindow::ShutDown() {
     DestroyWithFrame(*this);
 }
 
-bool TCalenderWindow::HandlesCommand(int id) const {
-    switch (id) {
-    case cmd::kShutDownWindow:
-    case kBackInTime:
-    case kForwardInTime:
-    case kCentreOnToday:
-    case cmd::kMoreInformation: return true;
-    default: return false;
-    }
-}
-
-bool TCalenderWindow::Command(int id) {
-    if (closed_) return false;
-    switch (id) {
-    case cmd::kShutDownWindow: ShutDown(); return true;
-    case kBackInTime: Navigate(-1); return true;
-    case kForwardInTime: Navigate(1); return true;
-    case kCentreOnToday: CentreOnToday(); return true;
-    case cmd::kMoreInformation:
-        platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kHelpContext);
-        return true;
-    default: return false;
-    }
+void TCalenderWindow::ShowHelp() {
+    platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kCalendarHelpContext);
 }
 
 // The month view, if shown, stays with the month it shows.

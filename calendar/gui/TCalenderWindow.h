@@ -31,8 +31,6 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
-    bool Command(int id) override;
-    bool HandlesCommand(int id) const override;
 
     void DrawYear() override;
     void ShutDown() override;
@@ -59,8 +57,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool IsClosed() const override { return closed_; }
 
 private:
+    static const CommandRow<TCalenderWindow> kCommands[];
+
     // Re-reads the notes and redraws when "pelmoset" says they changed;
     // true when it did. Never asks for a repaint itself.
     bool RefreshIfNotesChanged();
@@ -70,7 +71,10 @@ private:
     void MonthHitTest(QPoint point);
     void DayHitTest(QPoint point);
     void Navigate(int years);
+    void GoBackInTime() { Navigate(-1); }
+    void GoForwardInTime() { Navigate(1); }
     void CentreOnToday();
+    void ShowHelp();
     void WatchFrameExposure();
 
     std::unique_ptr<CalendarPictures> pictures_;

@@ -4,10 +4,12 @@
 #include "base/core/TextCodec.h"
 #include "base/gui/SharedWindows.h"
 #include "base/gui/WorkingWindowClose.h"
+#include "calendar/core/CalendarCommands.h"
 #include "calendar/core/DateHelpers.h"
 #include "calendar/core/NoteFlag.h"
 #include "calendar/gui/TNOTESEdit.h"
 #include "platform/Fonts.h"
+#include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
 #include "platform/OwnedDialog.h"
 
@@ -16,20 +18,6 @@
 
 namespace vantory {
 namespace {
-
-namespace id {
-constexpr int kSave = 94;
-constexpr int kCut = 90;
-constexpr int kCopy = 91;
-constexpr int kPaste = 92;
-constexpr int kRed = 95;
-constexpr int kPurple = 98;
-constexpr int kDayBack = 103;
-constexpr int kMonthBack = 102;
-constexpr int kMonthForward = 99;
-constexpr int kDayForward = 101;
-constexpr int kRemove = 104;
-}  // namespace id
 
 const QString kCaption = QStringLiteral("Notes for a Date");
 constexpr QRgb kPanelBlue = 0xff0000ffu;
@@ -43,7 +31,26 @@ QString DateText(const Date& date) { return QString::fromStdString(DateLine(date
 
 }  // namespace
 
-TEditWindow::TEditWindow(QWidget* parent) : TBaseEditWindow(parent) {}
+// The bar has no help button: F1 is the window's only way to its help.
+const CommandRow<TEditWindow> TEditWindow::kCommands[] = {
+    {cmd::kShutDownWindow, &TEditWindow::AskToSaveAndClose, "Esc; Ctrl+W"},
+    {cmd::kMoreInformation, &TEditWindow::ShowHelp, "F1"},
+    {cmd::kSaveNote, &TEditWindow::SaveNote},
+    {cmd::kCutNote, &TEditWindow::CutText},
+    {cmd::kCopyNote, &TEditWindow::CopyText},
+    {cmd::kPasteNote, &TEditWindow::PasteText},
+    {cmd::kRedFlag, &TEditWindow::ChooseRedFlag},
+    {cmd::kBlueFlag, &TEditWindow::ChooseBlueFlag},
+    {cmd::kGreenFlag, &TEditWindow::ChooseGreenFlag},
+    {cmd::kPurpleFlag, &TEditWindow::ChoosePurpleFlag},
+    {cmd::kDayBack, &TEditWindow::GoDayBack},
+    {cmd::kMonthBack, &TEditWindow::GoMonthBack},
+    {cmd::kMonthForward, &TEditWindow::GoMonthForward},
+    {cmd::kDayForward, &TEditWindow::GoDayForward},
+    {cmd::kRemoveNote, &TEditWindow::Remove},
+};
+
+TEditWindow::TEditWindow(QWidget* parent) : TBaseEditWindow(parent) { SetCommands(this, kCommands); }
 
 TEditWindow::~TEditWindow() = default;
 
@@ -74,34 +81,24 @@ void TEditWindow::WatchFrameExposure() { exposure_.Watch(*this, *this); }
 
 bool TEditWindow::HasUnsavedText() const { return edit_ && dateShown_ && edit_->NoteText() != loadedText_; }
 
-bool TEditWindow::HandlesCommand(int id) const {
-    return id == cmd::kShutDownWindow || (id >= id::kCut && id <= id::kPaste) || (id >= id::kSave && id <= id::kPurple) ||
-           id == id::kMonthForward || id == id::kDayForward || id == id::kMonthBack || id == id::kDayBack ||
-           id == id::kRemove;
+void TEditWindow::AskToSaveAndClose() {
+    if (OfferToSave() == Outcome::Done) CloseNow();
 }
 
-bool TEditWindow::Command(int id) {
-    if (closingNow_ || !edit_) return false;
-    switch (id) {
-    case cmd::kShutDownWindow:
-        if (OfferToSave() == Outcome::Done) CloseNow();
-        return true;
-    case id::kSave: SaveText(); return true;
-    case id::kCut: edit_->cut(); return true;
-    case id::kCopy: edit_->copy(); return true;
-    case id::kPaste: edit_->paste(); return true;
-    case id::kDayBack: Step(&StepDayBack); return true;
-    case id::kMonthBack: Step(&StepMonthBack); return true;
-    case id::kMonthForward: Step(&StepMonthForward); return true;
-    case id::kDayForward: Step(&StepDayForward); return true;
-    case id::kRemove: Remove(); return true;
-    default: break;
-    }
-    if (id >= id::kRed && id <= id::kPurple) {
-        ChooseFlag(id - id::kRed + 1);
-        return true;
-    }
-    return false;
+void TEditWindow::CutText() { edit_->cut(); }
+void TEditWindow::CopyText() { edit_->copy(); }
+void TEditWindow::PasteText() { edit_->paste(); }
+void TEditWindow::GoDayBack() { Step(&StepDayBack); }
+void TEditWindow::GoMonthBack() { Step(&StepMonthBack); }
+void TEditWindow::GoMonthForward() { Step(&StepMonthForward); }
+void TEditWindow::GoDayForward() { Step(&StepDayForward); }
+void TEditWindow::ChooseRedFlag() { ChooseFlag(static_cast<std::int32_t>(NoteFlag::Red)); }
+void TEditWindow::ChooseBlueFlag() { ChooseFlag(static_cast<std::int32_t>(NoteFlag::Blue)); }
+void TEditWindow::ChooseGreenFlag() { ChooseFlag(static_cast<std::int32_t>(NoteFlag::Green)); }
+void TEditWindow::ChoosePurpleFlag() { ChooseFlag(static_cast<std::int32_t>(NoteFlag::Purple)); }
+
+void TEditWindow::ShowHelp() {
+    platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kCalendarHelpContext);
 }
 
 // The panel's flag changes at once; it is stored by the next Save.

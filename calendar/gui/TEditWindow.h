@@ -29,8 +29,6 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
-    bool Command(int id) override;
-    bool HandlesCommand(int id) const override;
     void ShutDown() override;
 
     // What the window shows.
@@ -49,8 +47,11 @@ protected:
     void PaintScreen(const QRect& area) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Also before the set-up has made the edit control.
+    bool IsClosed() const override { return closingNow_ || !edit_; }
 
 private:
+    static const CommandRow<TEditWindow> kCommands[];
     // What became of the window after a question or a message.
     enum class Outcome { Done, Refused, Gone };
 
@@ -63,6 +64,22 @@ private:
     void Step(void (*step)(Date&));
     void Remove();
     void ChooseFlag(std::int32_t flag);
+
+    // Command handlers.
+    void AskToSaveAndClose();
+    void SaveNote() { SaveText(); }
+    void CutText();
+    void CopyText();
+    void PasteText();
+    void GoDayBack();
+    void GoMonthBack();
+    void GoMonthForward();
+    void GoDayForward();
+    void ChooseRedFlag();
+    void ChooseBlueFlag();
+    void ChooseGreenFlag();
+    void ChoosePurpleFlag();
+    void ShowHelp();
     void CheckSelectedDateLater();
     void TakeSelectedDate();
     void CloseNow();

@@ -62,8 +62,21 @@ ContactTexts& SlotTexts(int slot) { return contactRegister.Slot(slot).texts; }
 
 }  // namespace
 
+const CommandRow<TContactWindow> TContactWindow::kCommands[] = {
+    {cmd::kShutDownWindow, &TContactWindow::ShutDown, "Esc; Ctrl+W"},
+    {cmd::kMoreInformation, &TContactWindow::ShowHelp, "F1"},
+    {cmd::kExpandedView, &TContactWindow::OpenExpandedView},
+    {cmd::kDeleteContact, &TContactWindow::DeleteContact},
+    {cmd::kAddContact, &TContactWindow::AddContact},
+    {cmd::kExportContacts, &TContactWindow::Export},
+    {cmd::kSetColumnWidths, &TContactWindow::SetColumnWidths},
+    {cmd::kResetColumnWidths, &TContactWindow::ResetColumnWidths},
+};
+
 TContactWindow::TContactWindow(QWidget* parent, IconLoader icons)
-    : TBaseContact(parent), iconLoader_(std::move(icons)) {}
+    : TBaseContact(parent), iconLoader_(std::move(icons)) {
+    SetCommands(this, kCommands);
+}
 
 // The list goes first: it reads the lines and symbols, which die before the
 // base class would delete its children.
@@ -180,38 +193,8 @@ void TContactWindow::ShutDown() {
     DestroyWithFrame(*this);
 }
 
-bool TContactWindow::HandlesCommand(int id) const {
-    switch (id) {
-    case cmd::kShutDownWindow:
-    case cmd::kExpandedView:
-    case cmd::kDeleteContact:
-    case cmd::kAddContact:
-    case cmd::kMoreInformation:
-    case cmd::kExportContacts:
-    case cmd::kSetColumnWidths:
-    case cmd::kResetColumnWidths:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TContactWindow::Command(int id) {
-    if (closed_) return HandlesCommand(id);
-    switch (id) {
-    case cmd::kShutDownWindow: ShutDown(); break;
-    case cmd::kExpandedView: OpenExpandedView(); break;
-    case cmd::kDeleteContact: DeleteContact(); break;
-    case cmd::kAddContact: AddContact(); break;
-    case cmd::kMoreInformation:
-        platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kContactsHelpContext);
-        break;
-    case cmd::kExportContacts: Export(); break;
-    case cmd::kSetColumnWidths: SetColumnWidths(); break;
-    case cmd::kResetColumnWidths: ResetColumnWidths(); break;
-    default: return false;
-    }
-    return true;
+void TContactWindow::ShowHelp() {
+    platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kContactsHelpContext);
 }
 
 // --- The list -------------------------------------------------------------

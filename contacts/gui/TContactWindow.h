@@ -42,8 +42,6 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
-    bool Command(int id) override;
-    bool HandlesCommand(int id) const override;
 
     void AddContact() override;
     void DeleteContact() override;
@@ -65,8 +63,12 @@ public:
 protected:
     void PaintScreen(const QRect& area) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool IsClosed() const override { return closed_; }
 
 private:
+    static const CommandRow<TContactWindow> kCommands[];
+
+    void ShowHelp();
     bool MakeList();
     void ApplyColumnWidths(bool fromOptions);
     QWidget* DialogOwner() const;

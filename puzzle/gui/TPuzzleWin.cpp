@@ -52,9 +52,33 @@ TickPictures LoadTick(int imageId, int maskId) {
 
 }  // namespace
 
+const CommandRow<TPuzzleWin> TPuzzleWin::kCommands[] = {
+    {cmd::kShutDownPuzzle, &TPuzzleWin::ShutDown, "Esc; Ctrl+W"},
+    {cmd::kPuzzleHelp, &TPuzzleWin::ShowHelp, "F1"},
+    {cmd::kFinishedPicture, &TPuzzleWin::ShowFinished},
+    {cmd::kEasy, &TPuzzleWin::ChooseEasy},
+    {cmd::kMedium, &TPuzzleWin::ChooseMedium},
+    {cmd::kHard, &TPuzzleWin::ChooseHard},
+    {cmd::kVeryHard, &TPuzzleWin::ChooseVeryHard},
+    {cmd::kSoundOn, &TPuzzleWin::TurnSoundOn},
+    {cmd::kSoundOff, &TPuzzleWin::TurnSoundOff},
+    {cmd::kTicksOn, &TPuzzleWin::ShowTicks},
+    {cmd::kTicksOff, &TPuzzleWin::HideTicks},
+    {cmd::kRandomMoves, &TPuzzleWin::StartRandomMoves},
+    {cmd::kStopRandomMoves, &TPuzzleWin::StopRandomMoves},
+    {cmd::kSolve, &TPuzzleWin::StartSolving},
+    {cmd::kStopSolving, &TPuzzleWin::StopSolving},
+    {cmd::kSavePuzzle, &TPuzzleWin::SavePuzzleToFile},
+    {cmd::kRestorePuzzle, &TPuzzleWin::RestorePuzzleFromFile},
+    {cmd::kLinkPicture, &TPuzzleWin::LinkPictureFile},
+    {cmd::kDefaultPicture, &TPuzzleWin::UseDefaultPicture},
+    {cmd::kShowPicture, &TPuzzleWin::ShowPicture},
+};
+
 TPuzzleWin::TPuzzleWin(QWidget* parent)
     : TBasePuzzle(parent), timers_(new platform::WindowTimers(this, [this](int id) { OnTimer(id); })) {
     setObjectName(kWorkingWindowClass.toString());
+    SetCommands(this, kCommands);
 }
 
 TPuzzleWin::~TPuzzleWin() {
@@ -193,63 +217,18 @@ void TPuzzleWin::Play(const char* sound) const { platform::PlaySound(QString::fr
 
 // ---- commands -------------------------------------------------------------
 
-bool TPuzzleWin::HandlesCommand(int id) const {
-    switch (id) {
-    case cmd::kShutDownPuzzle:
-    case cmd::kFinishedPicture:
-    case cmd::kEasy:
-    case cmd::kMedium:
-    case cmd::kHard:
-    case cmd::kVeryHard:
-    case cmd::kSoundOn:
-    case cmd::kSoundOff:
-    case cmd::kTicksOn:
-    case cmd::kTicksOff:
-    case cmd::kRandomMoves:
-    case cmd::kStopRandomMoves:
-    case cmd::kSolve:
-    case cmd::kStopSolving:
-    case cmd::kSavePuzzle:
-    case cmd::kRestorePuzzle:
-    case cmd::kLinkPicture:
-    case cmd::kDefaultPicture:
-    case cmd::kPuzzleHelp:
-    case cmd::kShowPicture: return true;
-    default: return false;
-    }
+void TPuzzleWin::ShowFinished() {
+    ApplyMode(board_.StopRandomMoves(), 0);
+    if (ShowFinishedPicture()) ShowPressed(cmd::kStopRandomMoves);
 }
 
-bool TPuzzleWin::Command(int id) {
-    if (closed_) return HandlesCommand(id);
-    if (const auto difficulty = DifficultyOfCommand(id)) {
-        SetDifficulty(*difficulty);
-        return true;
-    }
-    switch (id) {
-    case cmd::kShutDownPuzzle: ShutDown(); break;
-    case cmd::kFinishedPicture:
-        ApplyMode(board_.StopRandomMoves(), 0);
-        if (ShowFinishedPicture()) ShowPressed(cmd::kStopRandomMoves);
-        break;
-    case cmd::kSoundOn: soundOn_ = true; break;
-    case cmd::kSoundOff: soundOn_ = false; break;
-    case cmd::kTicksOn: ticksShown_ = true; break;
-    case cmd::kTicksOff: ticksShown_ = false; break;
-    case cmd::kRandomMoves: ApplyMode(board_.StartRandomMoves(), cmd::kStopSolving); break;
-    case cmd::kStopRandomMoves: ApplyMode(board_.StopRandomMoves(), 0); break;
-    case cmd::kSolve: ApplyMode(board_.StartSolving(), cmd::kStopRandomMoves); break;
-    case cmd::kStopSolving: ApplyMode(board_.StopSolving(), 0); break;
-    case cmd::kSavePuzzle: SavePuzzleCommand(); break;
-    case cmd::kRestorePuzzle: RestorePuzzleCommand(); break;
-    case cmd::kLinkPicture: LinkPictureCommand(); break;
-    case cmd::kDefaultPicture: DefaultPictureCommand(); break;
-    case cmd::kPuzzleHelp:
-        platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kPuzzleHelpContext);
-        break;
-    case cmd::kShowPicture: ShowPicture(); break;
-    default: return false;
-    }
-    return true;
+void TPuzzleWin::StartRandomMoves() { ApplyMode(board_.StartRandomMoves(), cmd::kStopSolving); }
+void TPuzzleWin::StopRandomMoves() { ApplyMode(board_.StopRandomMoves(), 0); }
+void TPuzzleWin::StartSolving() { ApplyMode(board_.StartSolving(), cmd::kStopRandomMoves); }
+void TPuzzleWin::StopSolving() { ApplyMode(board_.StopSolving(), 0); }
+
+void TPuzzleWin::ShowHelp() {
+    platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kPuzzleHelpContext);
 }
 
 void TPuzzleWin::SetDifficulty(PuzzleDifficulty difficulty) {
@@ -275,12 +254,12 @@ void TPuzzleWin::OnTimer(int id) {
     if (const auto events = board_.Tick(id)) RedrawBoard(*events);
 }
 
-void TPuzzleWin::SavePuzzleCommand() {
+void TPuzzleWin::SavePuzzleToFile() {
     const auto message = SavePuzzle(board_);
     if (message) platform::ShowMessage(this, *message);
 }
 
-void TPuzzleWin::RestorePuzzleCommand() {
+void TPuzzleWin::RestorePuzzleFromFile() {
     if (!EnsurePicture()) return;
     const RestoreResult result = RestorePuzzle(board_);
     if (result.message) {
@@ -291,7 +270,7 @@ void TPuzzleWin::RestorePuzzleCommand() {
     ShowPressed(CommandOfDifficulty(board_.Difficulty()));
 }
 
-void TPuzzleWin::LinkPictureCommand() {
+void TPuzzleWin::LinkPictureFile() {
     const platform::ClosingGuard guard(this);
     platform::ShowMessage(this, LinkPictureGuidance());
     if (guard.Closing()) return;
@@ -325,7 +304,7 @@ void TPuzzleWin::LinkPictureCommand() {
     ShowFinishedPicture();
 }
 
-void TPuzzleWin::DefaultPictureCommand() {
+void TPuzzleWin::UseDefaultPicture() {
     const platform::ClosingGuard guard(this);
     const auto answer = platform::ShowMessage(this, ResetPictureQuestion(), platform::MessageButtons::YesNo);
     if (guard.Closing() || answer != platform::MessageAnswer::Yes) return;

@@ -38,8 +38,6 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
-    bool Command(int id) override;
-    bool HandlesCommand(int id) const override;
     void ShowPicture() override;
     void ShutDown() override;
 
@@ -60,8 +58,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool IsClosed() const override { return closed_; }
 
 private:
+    static const CommandRow<TPuzzleWin> kCommands[];
     enum class Source { Default, File };
     enum class Messages { Now, AfterPaint };
 
@@ -83,10 +83,25 @@ private:
     void ShowPressed(int id);
     void OnTimer(int id);
 
-    void SavePuzzleCommand();
-    void RestorePuzzleCommand();
-    void LinkPictureCommand();
-    void DefaultPictureCommand();
+    // Command handlers.
+    void ChooseEasy() { SetDifficulty(PuzzleDifficulty::Easy); }
+    void ChooseMedium() { SetDifficulty(PuzzleDifficulty::Medium); }
+    void ChooseHard() { SetDifficulty(PuzzleDifficulty::Hard); }
+    void ChooseVeryHard() { SetDifficulty(PuzzleDifficulty::VeryHard); }
+    void ShowFinished();
+    void TurnSoundOn() { soundOn_ = true; }
+    void TurnSoundOff() { soundOn_ = false; }
+    void ShowTicks() { ticksShown_ = true; }
+    void HideTicks() { ticksShown_ = false; }
+    void StartRandomMoves();
+    void StopRandomMoves();
+    void StartSolving();
+    void StopSolving();
+    void SavePuzzleToFile();
+    void RestorePuzzleFromFile();
+    void LinkPictureFile();
+    void UseDefaultPicture();
+    void ShowHelp();
 
     void Play(const char* sound) const;
     QRect ScreenRectOf(int x, int y, int width, int height) const;

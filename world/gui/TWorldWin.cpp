@@ -18,7 +18,6 @@
 namespace vantory {
 namespace {
 
-using namespace world_cmd;
 
 constexpr int kMarginLeftRight = 25;
 constexpr int kMarginBottom = 50;
@@ -34,13 +33,29 @@ QColor Aqua() { return QColor(kWorldAqua.red, kWorldAqua.green, kWorldAqua.blue)
 
 }  // namespace
 
+const CommandRow<TWorldWin> TWorldWin::kCommands[] = {
+    {cmd::kShutDownWindow, &TWorldWin::ShutDown, "Esc; Ctrl+W"},
+    {cmd::kMoreInformation, &TWorldWin::ShowHelp, "F1"},
+    {cmd::kStartPlane, &TWorldWin::StartPlane},
+    {cmd::kStopPlane, &TWorldWin::StopPlane},
+    {cmd::kShowCities, &TWorldWin::ShowCities},
+    {cmd::kHideCities, &TWorldWin::HideCities},
+    {cmd::kShowGrid, &TWorldWin::ShowGrid},
+    {cmd::kHideGrid, &TWorldWin::HideGrid},
+    {cmd::kStartBoat, &TWorldWin::StartBoat},
+    {cmd::kStopBoat, &TWorldWin::StopBoat},
+    {cmd::kSetHome, &TWorldWin::BeginHomePick},
+};
+
 TWorldWin::TWorldWin(QWidget* parent, std::uint32_t planeSeed)
     : TBaseWorld(parent),
       plane_(planeSeed),
       fastTimer_(new platform::FastTimer(this, [this] { FastTick(); })),
       timers_(new platform::WindowTimers(this, [this](int id) {
           if (id == kBoatTimer) SailBoat();
-      })) {}
+      })) {
+    SetCommands(this, kCommands);
+}
 
 TWorldWin::~TWorldWin() {
     EndHomePick();
@@ -61,33 +76,20 @@ void TWorldWin::SetupWindow() {
     home_ = HomeLocation {};
 }
 
-bool TWorldWin::HandlesCommand(int id) const {
-    switch (id) {
-    case kStartPlane: case kStopPlane: case kShowCities: case kHideCities: case kShowGrid: case kHideGrid:
-    case kStartBoat: case kStopBoat: case kSetHome: case cmd::kMoreInformation: case cmd::kShutDownWindow:
-        return true;
-    default: return false;
-    }
+void TWorldWin::HideCities() {
+    citiesShown_ = 0;
+    RedrawAll();
 }
 
-bool TWorldWin::Command(int id) {
-    switch (id) {
-    case kStartPlane: StartPlane(); break;
-    case kStopPlane: StopPlane(); break;
-    case kShowCities: ShowCities(); break;
-    case kHideCities: citiesShown_ = 0; RedrawAll(); break;
-    case kShowGrid: ShowGrid(); break;
-    case kHideGrid: gridShown_ = 0; RedrawAll(); break;
-    case kStartBoat: StartBoat(); break;
-    case kStopBoat: boat_.Stop(); break;
-    case kSetHome: BeginHomePick(); break;
-    case cmd::kMoreInformation:
-        platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kHelpContext);
-        break;
-    case cmd::kShutDownWindow: ShutDown(); break;
-    default: return false;
-    }
-    return true;
+void TWorldWin::HideGrid() {
+    gridShown_ = 0;
+    RedrawAll();
+}
+
+void TWorldWin::StopBoat() { boat_.Stop(); }
+
+void TWorldWin::ShowHelp() {
+    platform::HelpViewer::ShowContext(this, platform::HelpViewer::kHelpFileName, kWorldHelpContext);
 }
 
 void TWorldWin::RedrawAll() {

@@ -36,8 +36,6 @@ public:
 
     void SetupWindow() override;
     bool CanClose() override;
-    bool Command(int id) override;
-    bool HandlesCommand(int id) const override;
 
     void RedrawAll() override;
     void FastTick() override;
@@ -61,8 +59,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool IsClosed() const override { return closed_; }
 
 private:
+    static const CommandRow<TWorldWin> kCommands[];
+
+    void HideCities();
+    void HideGrid();
+    void StopBoat();
+    void ShowHelp();
     void StartPlane();
     void StopPlane();
     void StartBoat();

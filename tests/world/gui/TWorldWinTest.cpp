@@ -34,7 +34,7 @@
 namespace vantory {
 namespace {
 
-using namespace world_cmd;
+using namespace cmd;
 
 constexpr QRgb kRed = 0xffff0000;      // the plane
 constexpr QRgb kMagenta = 0xffff00ff;  // the boat's hull
