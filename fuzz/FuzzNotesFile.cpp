@@ -54,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Date day{first.year, first.month, first.day};
         FUZZ_CHECK(notes.LoadNoteForDate(day));
         FUZZ_CHECK(notes.recordBuffer().text().size() <= NoteRecord::kTextSize);
-        FUZZ_CHECK(notes.FindNoteIndex(day) == 0);
+        const std::int32_t shownIndex = notes.FindNoteIndex(day);
+        FUZZ_CHECK(shownIndex >= 0 && notes.table().entries[static_cast<std::size_t>(shownIndex)] ==
+                                          (NoteDateEntry{day.year, day.month, day.day,
+                                                         notes.table().entries[static_cast<std::size_t>(shownIndex)].flag}));
     }
 
     // Save on a fixed day: the record replaced in place or appended whole.

@@ -17,6 +17,25 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+// The answer of a box that ends without a button (window manager, Escape,
+// destroyed or closing owner).
+MessageAnswer CancellingAnswer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+    case MessageButtons::Ok: break;
+    }
+    return MessageAnswer::Ok;
+}
+
+QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
 }  // namespace
 
 void MessageBoxRecorder::QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
@@ -24,7 +43,7 @@ void MessageBoxRecorder::QueueAnswer(MessageAnswer answer) { answers_.push_back(
 MessageAnswer MessageBoxRecorder::Record(RecordedMessage message) {
     const MessageButtons buttons = message.buttons;
     messages_.push_back(std::move(message));
-    if (answers_.empty()) return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    if (answers_.empty()) return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
     const MessageAnswer answer = answers_.front();
     answers_.erase(answers_.begin());
     return answer;
@@ -33,6 +52,7 @@ MessageAnswer MessageBoxRecorder::Record(RecordedMessage message) {
 int AnswerCode(MessageAnswer answer) {
     switch (answer) {
     case MessageAnswer::Ok: return 1;
+    case MessageAnswer::Cancel: return 2;
     case MessageAnswer::Yes: return 6;
     case MessageAnswer::No: return 7;
     }
@@ -42,24 +62,23 @@ int AnswerCode(MessageAnswer answer) {
 MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
                           MessageIcon icon, MessageButtons buttons) {
     // A window being shut down asks nothing more: the cancelling answer.
-    if (owner && IsClosing(owner)) return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    if (owner && IsClosing(owner)) return CancellingAnswer(buttons);
     if (MessageBoxRecorder* recorder = MessageBoxRecorder::Current())
         return recorder->Record({owner, text, caption, icon, buttons});
 
     // On the heap: a window shut down under its own box takes the box along.
-    GuardedDialog<QMessageBox> box(QtIcon(icon), caption, text,
-                                   buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                                    : QMessageBox::Ok,
-                                   owner ? owner->window() : nullptr);
-    box->setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    if (buttons == MessageButtons::YesNo) box->setEscapeButton(QMessageBox::No);
+    GuardedDialog<QMessageBox> box(QtIcon(icon), caption, text, QtButtons(buttons), owner ? owner->window() : nullptr);
+    const bool asks = buttons != MessageButtons::Ok;
+    box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
+    if (asks) box->setEscapeButton(buttons == MessageButtons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
     box.Run(owner);
-    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
-    // A box closed without a button (window manager, destroyed or closing
-    // owner) counts as its cancelling answer.
-    if (!box) return MessageAnswer::No;
-    return box->standardButton(box->clickedButton()) == QMessageBox::Yes ? MessageAnswer::Yes
-                                                                          : MessageAnswer::No;
+    if (!asks) return MessageAnswer::Ok;
+    if (!box) return CancellingAnswer(buttons);
+    switch (box->standardButton(box->clickedButton())) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    default: return CancellingAnswer(buttons);
+    }
 }
 
 MessageAnswer ShowMessage(QWidget* owner, const UserMessage& message, MessageButtons buttons) {

@@ -14,8 +14,8 @@ namespace vantory::platform {
 
 // The core's icons, so that a UserMessage reaches the box unchanged.
 using MessageIcon = vantory::MessageIcon;
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // Shows a box owned by `owner` (may be null) and waits for the answer. The
 // box is modal to its owner's window only (see OwnedDialog.h).
@@ -26,7 +26,7 @@ MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& ca
 MessageAnswer ShowMessage(QWidget* owner, const UserMessage& message,
                           MessageButtons buttons = MessageButtons::Ok);
 
-// The numeric result the 1998 boxes returned (OK 1, Yes 6, No 7); a second
+// The numeric result the 1998 boxes returned (OK 1, Cancel 2, Yes 6, No 7); a second
 // copy of the program exits with it.
 int AnswerCode(MessageAnswer answer);
 
@@ -40,7 +40,7 @@ struct RecordedMessage {
 
 // While one exists, ShowMessage records each call instead of showing a box
 // and answers with the queued answers in order; with none queued it answers
-// the box's default button (Ok, or Yes for a Yes/No box).
+// the box's default button (Ok, or Yes for a box that asks).
 class MessageBoxRecorder final : public CurrentWhileAlive<MessageBoxRecorder> {
 public:
     void QueueAnswer(MessageAnswer answer);

@@ -85,7 +85,10 @@ void TMainWin::PaintScreen(const QRect& area) {
     CopyToScreen(infoPicture_, area, area.topLeft());
 }
 
+// Unsaved notes are the one thing the end of the program could lose: their
+// window may keep the program running.
 bool TMainWin::CanClose() {
+    if (TBaseEditWindow* notes = Windows().notesWindow; notes && !notes->MayEndProgram()) return false;
     Windows().mainWindow = nullptr;
     timers_->StopAll();
     infoPicture_ = platform::Picture();

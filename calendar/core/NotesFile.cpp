@@ -98,8 +98,11 @@ bool NotesFile::ReadIntoBuffer(std::int32_t index) {
     return true;
 }
 
+// The last record of the date, as the calendar's flag for the day is the
+// last one's: with duplicates (a file written elsewhere) the window shows,
+// and a save replaces, the very record whose flag the calendar draws.
 std::int32_t NotesFile::FindNoteIndex(const Date& date) {
-    for (std::int32_t i = 0; i < table_.noteCount; ++i)
+    for (std::int32_t i = table_.noteCount - 1; i >= 0; --i)
         if (OnDate(table_.entries[static_cast<std::size_t>(i)], date) && ReadIntoBuffer(i))
             return i;
     return -1;
@@ -112,10 +115,10 @@ bool NotesFile::TableNames(const Date& date) const {
 }
 
 // The file may have changed behind the table (another copy of the notes, a
-// restored backup): a replacement goes only over a record that still holds
-// the date, else the table is rebuilt from the file and the date looked up
-// again.
-std::int32_t NotesFile::FindRecordToReplace(const Date& date) {
+// restored backup): a record counts only while it still holds the date, else
+// the table is rebuilt from the file and the date looked up again. Loads and
+// saves both come here, so a save replaces the record that was shown.
+std::int32_t NotesFile::FindRecordOf(const Date& date) {
     const std::int32_t index = FindNoteIndex(date);
     if (index >= 0 && buffer_.date() == date) return index;
     if (index < 0 && !TableNames(date)) return -1;
@@ -124,16 +127,10 @@ std::int32_t NotesFile::FindRecordToReplace(const Date& date) {
     return again >= 0 && buffer_.date() == date ? again : -1;
 }
 
-bool NotesFile::LoadNoteForDate(const Date& date) {
-    bool found = false;
-    for (std::int32_t i = 0; i < table_.noteCount; ++i)
-        if (OnDate(table_.entries[static_cast<std::size_t>(i)], date) && ReadIntoBuffer(i))
-            found = true;
-    return found;
-}
+bool NotesFile::LoadNoteForDate(const Date& date) { return FindRecordOf(date) >= 0; }
 
 SaveNoteResult NotesFile::SaveNote(const Date& date, std::int32_t flag, std::string_view text) {
-    const std::int32_t index = FindRecordToReplace(date);
+    const std::int32_t index = FindRecordOf(date);
     if (index == -2) return SaveFailed(CannotSave());
     const bool isNew = index < 0;
     if (isNew && table_.noteCount >= NoteDateTable::kCapacity)

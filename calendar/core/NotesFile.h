@@ -54,12 +54,14 @@ public:
     // empty table (OpenFailed); so does an unreadable one (ReadFailed).
     IoStatus LoadNoteDates();
 
-    // The index of the first table entry on `date` whose record could be read
-    // into the record buffer, or -1. A save replaces this record.
+    // The index of the last table entry on `date` whose record could be read
+    // into the record buffer, or -1. The table is taken as it stands.
     std::int32_t FindNoteIndex(const Date& date);
 
-    // Whether a record of `date` was read; the last one read stays in the
-    // record buffer.
+    // Whether a record of `date` was read into the record buffer: the one a
+    // save replaces. The record must still hold the date; when the file
+    // changed behind the table, the table is reloaded and the date looked up
+    // again.
     bool LoadNoteForDate(const Date& date);
 
     // Appends a note for a new date, or replaces the date's record in place.
@@ -83,9 +85,9 @@ public:
 private:
     bool ReadIntoBuffer(std::int32_t index);
     bool TableNames(const Date& date) const;
-    // The index a save replaces, -1 for a new note, -2 when the file could
-    // not be read again.
-    std::int32_t FindRecordToReplace(const Date& date);
+    // The index of the record of `date` (checked against the file), -1 when
+    // there is none, -2 when the file could not be read again.
+    std::int32_t FindRecordOf(const Date& date);
     void FillTable(std::span<const std::uint8_t> file);
 
     NoteDateTable table_;

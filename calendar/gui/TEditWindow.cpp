@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/OwnedDialog.h"
 
+#include <QDialog>
 #include <QTimer>
 #include <QWindow>
 
@@ -79,7 +80,9 @@ void TEditWindow::SetupWindow() {
 // native window uncovered: neither paints the window, so both are watched.
 void TEditWindow::WatchFrameExposure() { exposure_.Watch(*this, *this); }
 
-bool TEditWindow::HasUnsavedText() const { return edit_ && dateShown_ && edit_->NoteText() != loadedText_; }
+bool TEditWindow::HasUnsavedText() const {
+    return edit_ && dateShown_ && (edit_->NoteText() != loadedText_ || currentFlag_ != loadedFlag_);
+}
 
 void TEditWindow::AskToSaveAndClose() {
     if (OfferToSave() == Outcome::Done) CloseNow();
@@ -121,6 +124,7 @@ void TEditWindow::ShowNoteOfDate() {
     }
     dateShown_ = true;
     loadedText_ = edit_->NoteText();
+    loadedFlag_ = currentFlag_;
 }
 
 TEditWindow::Outcome TEditWindow::SaveText() {
@@ -146,8 +150,13 @@ TEditWindow::Outcome TEditWindow::SaveText() {
     }
     editBlank_ = false;
     loadedText_ = edit_->NoteText();
+    loadedFlag_ = currentFlag_;
     Invalidate();
     return Outcome::Done;
+}
+
+QString TEditWindow::SaveQuestion() const {
+    return QStringLiteral("Save the note for %1?").arg(DateText(noteDate_));
 }
 
 TEditWindow::Outcome TEditWindow::OfferToSave() {
@@ -155,8 +164,8 @@ TEditWindow::Outcome TEditWindow::OfferToSave() {
     platform::ClosingGuard guard(this);
     asking_ = true;
     const platform::MessageAnswer answer =
-        platform::ShowMessage(this, QStringLiteral("Save the note for %1?").arg(DateText(noteDate_)), kCaption,
-                              platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+        platform::ShowMessage(this, SaveQuestion(), kCaption, platform::MessageIcon::Question,
+                              platform::MessageButtons::YesNo);
     if (guard.Closing()) return Outcome::Gone;
     asking_ = false;
     const Outcome outcome = answer == platform::MessageAnswer::Yes ? SaveText() : Outcome::Done;
@@ -257,6 +266,37 @@ void TEditWindow::CloseNow() {
     closingNow_ = true;
     CanClose();
     DestroyWithFrame(*this);
+}
+
+// Exit or the main frame's close box: the same question, with Cancel to keep
+// the program running. A question already open (the window's own, modal to
+// this frame only) is brought forward to be answered first.
+bool TEditWindow::MayEndProgram() {
+    if (closingNow_ || !edit_) return true;
+    if (asking_) {
+        RaiseOpenQuestion();
+        return false;
+    }
+    if (!HasUnsavedText()) return true;
+    platform::ClosingGuard guard(this);
+    asking_ = true;
+    const platform::MessageAnswer answer = platform::ShowMessage(
+        this, SaveQuestion(), kCaption, platform::MessageIcon::Question, platform::MessageButtons::YesNoCancel);
+    if (guard.Closing()) return true;
+    asking_ = false;
+    switch (answer) {
+    case platform::MessageAnswer::Yes: return SaveText() != Outcome::Refused;
+    case platform::MessageAnswer::No: return true;
+    default: return false;
+    }
+}
+
+void TEditWindow::RaiseOpenQuestion() {
+    for (QDialog* box : window()->findChildren<QDialog*>()) {
+        if (!box->isVisible()) continue;
+        box->raise();
+        box->activateWindow();
+    }
 }
 
 // The main window's Favorites closes the window: the question may come, the

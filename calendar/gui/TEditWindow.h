@@ -30,6 +30,7 @@ public:
     void SetupWindow() override;
     bool CanClose() override;
     void ShutDown() override;
+    bool MayEndProgram() override;
 
     // What the window shows.
     Date NoteDate() const { return noteDate_; }
@@ -37,7 +38,7 @@ public:
     bool DefaultFlagShown() const { return defaultFlagShown_; }
     std::int32_t NoteCount() const { return notes_.noteCount(); }
     TNOTESEdit* Edit() const { return edit_; }
-    // The text was changed since it was loaded or saved.
+    // The text or the flag was changed since the note was loaded or saved.
     bool HasUnsavedText() const;
 
     static constexpr QRect kPanel{305, 50, 120, 95};
@@ -56,6 +57,8 @@ private:
     enum class Outcome { Done, Refused, Gone };
 
     void ShowNoteOfDate();
+    QString SaveQuestion() const;
+    void RaiseOpenQuestion();
     Outcome SaveText();
     // Before the date changes or the window closes: unsaved text is offered
     // for saving. Done: go on; Refused: the save failed, stay; Gone: the
@@ -95,6 +98,7 @@ private:
     bool dateShown_ = false;
     bool editBlank_ = true;
     QString loadedText_;
+    std::int32_t loadedFlag_ = 0;
     bool asking_ = false;
     bool dateCheckQueued_ = false;
     bool closingNow_ = false;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace vantory::platform {
 namespace {
@@ -60,6 +61,7 @@ TEST(MessageBox, AnswerCodesAreTheClassicOnes) {
     EXPECT_EQ(AnswerCode(MessageAnswer::Ok), 1);
     EXPECT_EQ(AnswerCode(MessageAnswer::Yes), 6);
     EXPECT_EQ(AnswerCode(MessageAnswer::No), 7);
+    EXPECT_EQ(AnswerCode(MessageAnswer::Cancel), 2);
 }
 
 // The real box, driven inside its loop: the answer is the button clicked.
@@ -83,6 +85,26 @@ TEST(MessageBox, RealBoxAnswersTheClickedButton) {
     EXPECT_EQ(ShowMessage(&owner, QStringLiteral("Delete?"), QStringLiteral("Contacts"),
                           MessageIcon::Question, MessageButtons::YesNo),
               MessageAnswer::No);
+}
+
+// A box that can also be cancelled: closed without a button it is cancelled.
+TEST(MessageBox, RealBoxWithCancel) {
+    QWidget owner;
+    owner.show();
+    struct Case {
+        std::optional<QMessageBox::StandardButton> click;
+        MessageAnswer answer;
+    };
+    for (const Case c : {Case{QMessageBox::Yes, MessageAnswer::Yes}, Case{QMessageBox::No, MessageAnswer::No},
+                         Case{QMessageBox::Cancel, MessageAnswer::Cancel}, Case{std::nullopt, MessageAnswer::Cancel}}) {
+        OwnedDialogDriver driver;
+        driver.QueueAction([&](QDialog& dialog) {
+            if (c.click) static_cast<QMessageBox&>(dialog).button(*c.click)->click();
+        });
+        EXPECT_EQ(ShowMessage(&owner, QStringLiteral("Save?"), QStringLiteral("Notes"), MessageIcon::Question,
+                              MessageButtons::YesNoCancel),
+                  c.answer);
+    }
 }
 
 }  // namespace

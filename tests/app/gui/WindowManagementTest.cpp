@@ -16,6 +16,7 @@
 #include "calendar/gui/TNOTESEdit.h"
 #include "platform/FrameGeometry.h"
 #include "platform/HelpViewer.h"
+#include "platform/MessageBox.h"
 #include "platform/OwnedDialog.h"
 #include "platform/Pointer.h"
 #include "platform/TopLevelWindows.h"
@@ -429,6 +430,30 @@ TEST_F(MainWindowCommands, CloseDownEndsTheHooksTimersAndHelp) {
     State().mainWindowState = kMainHidden;
     Find(WorkingWindow::Contacts)->close();
     EXPECT_FALSE(frame_->isVisible());
+}
+
+// Unsaved notes keep the program running when the question is cancelled.
+TEST_F(MainWindowCommands, CloseDownAsksForUnsavedNotesFirst) {
+    platform::MessageBoxRecorder boxes;
+    Press(cmd::kNotes);
+    auto* edit = Windows().notesWindow->findChild<TNOTESEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setPlainText(QStringLiteral("typed before exit"));
+
+    boxes.QueueAnswer(platform::MessageAnswer::Cancel);
+    Press(cmd::kCloseDown);
+    FlushDeletes();
+    ASSERT_EQ(boxes.Messages().size(), 1u);
+    EXPECT_EQ(boxes.Messages()[0].buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_TRUE(Windows().mainWindow);
+    EXPECT_TRUE(frame_->isVisible());
+    EXPECT_EQ(State().notesOpen, kOpen);
+
+    // The close box of the main frame asks the same; No lets the program end.
+    boxes.QueueAnswer(platform::MessageAnswer::No);
+    EXPECT_TRUE(frame_->close());
+    EXPECT_EQ(boxes.Messages().size(), 2u);
+    EXPECT_FALSE(Windows().mainWindow);
 }
 
 }  // namespace

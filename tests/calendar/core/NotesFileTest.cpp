@@ -313,22 +313,48 @@ TEST_F(NotesFileTest, DuplicateDatesFromAFileWrittenElsewhere) {
     const Date twice{1998, 7, 4};
     Load(FileOf({{twice, 1, "first"}, {{1998, 7, 5}, 2, "other"}, {twice, 3, "last"}}));
 
+    // The window shows, and a save replaces, the record whose flag the calendar draws.
     ASSERT_TRUE(notes.LoadNoteForDate(twice));
     EXPECT_EQ(notes.recordBuffer().text(), "last");
-    EXPECT_EQ(notes.FindNoteIndex(twice), 0);
+    EXPECT_EQ(notes.FindNoteIndex(twice), 2);
     CalendarNoteTable calendar{};
-    const std::int32_t count = ReadCalendarNotes(calendar);
-    EXPECT_EQ(FlagForDate(twice, calendar, count), 3);
+    EXPECT_EQ(FlagForDate(twice, calendar, ReadCalendarNotes(calendar)), 3);
 
     ASSERT_EQ(notes.SaveNote(twice, 4, "saved").outcome, SaveOutcome::Saved);
-    EXPECT_EQ(NoteRecordAt(Stored(), 0).text(), "saved");
-    EXPECT_EQ(NoteRecordAt(Stored(), 2).text(), "last");
+    EXPECT_EQ(NoteRecordAt(Stored(), 0).text(), "first");
+    EXPECT_EQ(NoteRecordAt(Stored(), 2).text(), "saved");
+    ASSERT_TRUE(notes.LoadNoteForDate(twice));
+    EXPECT_EQ(notes.recordBuffer().text(), "saved");
+    EXPECT_EQ(FlagForDate(twice, calendar, ReadCalendarNotes(calendar)), 4);
 
     EXPECT_TRUE(notes.RemoveNote(twice).removed);
     EXPECT_EQ(Stored(), FileOf({{{1998, 7, 5}, 2, "other"}}));
     // The table follows the file, so a later save cannot land on another note.
     EXPECT_EQ(notes.noteCount(), 1);
     EXPECT_EQ(notes.table().entries[0], (NoteDateEntry{1998, 7, 5, 2}));
+}
+
+// A restored backup (another generation of the file) behind the window's
+// table: every load checks the record's date, as a save does.
+TEST_F(NotesFileTest, ALoadShowsOnlyARecordThatStillHoldsItsDate) {
+    const std::vector<Note> three = Numbered(3);
+    Load(FileOf({three[0], three[2]}));
+    Store(kNotesFile, FileOf(three));  // the first day's neighbour is back at record 1
+
+    ASSERT_TRUE(notes.LoadNoteForDate(three[2].date));
+    EXPECT_EQ(notes.recordBuffer().text(), three[2].text);
+    EXPECT_EQ(notes.recordBuffer().flag(), three[2].flag);
+    EXPECT_EQ(notes.noteCount(), 3);  // reloaded
+    ASSERT_TRUE(notes.LoadNoteForDate(three[1].date));
+    EXPECT_EQ(notes.recordBuffer().text(), three[1].text);
+
+    // A save after such a load lands on its own day's record.
+    Store(kNotesFile, FileOf({three[1], three[2]}));
+    EXPECT_FALSE(notes.LoadNoteForDate(three[0].date));
+    ASSERT_EQ(notes.SaveNote(three[0].date, 1, "new first").outcome, SaveOutcome::Saved);
+    ASSERT_EQ(Stored().size(), 3 * kRecord);
+    EXPECT_EQ(NoteRecordAt(Stored(), 0).text(), three[1].text);
+    EXPECT_EQ(NoteRecordAt(Stored(), 2).text(), "new first");
 }
 
 TEST_F(NotesFileTest, CalendarFlags) {

@@ -16,6 +16,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <optional>
 
 namespace vantory {
 namespace {
@@ -164,14 +165,16 @@ TEST_F(NotesWindow, StepsAcrossMonthAndYearEnds) {
         EXPECT_EQ(window_->NoteDate(), c.to);
         TearDown();
     }
-    // A chosen flag is not kept across a step without a save.
+    // A chosen flag is unsaved as text is: offered, and declined it is not kept.
     OpenAt({1999, 1, 1});
     window_->Command(id::kRed);
+    boxes_->QueueAnswer(MessageAnswer::No);
     window_->Command(id::kDayForward);
     window_->Command(id::kDayBack);
     EXPECT_EQ(window_->CurrentFlag(), 2);
     EXPECT_EQ(Edit().toPlainText(), QStringLiteral("new year"));
-    EXPECT_TRUE(boxes_->Messages().empty());
+    ASSERT_EQ(boxes_->Messages().size(), 1u);
+    EXPECT_EQ(boxes_->Messages()[0].text, QStringLiteral("Save the note for 1 January 1999?"));
 }
 
 TEST_F(NotesWindow, UnsavedTextIsOfferedForSavingBeforeTheDateChanges) {
@@ -277,6 +280,58 @@ TEST_F(NotesWindow, ShutDownUnderItsOwnQuestionNeverCrashes) {
             EXPECT_EQ(State().notesOpen, kClosed);
         }
     }
+}
+
+// Exit or the main frame's close box asks before the program ends.
+TEST_F(NotesWindow, TheEndOfTheProgramOffersUnsavedTextWithCancel) {
+    struct Case {
+        const char* name;
+        bool typeText;  // else only the flag is changed
+        MessageAnswer answer;
+        bool mayEnd;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"yes", true, MessageAnswer::Yes, true, true},     {"no", true, MessageAnswer::No, true, false},
+        {"cancel", true, MessageAnswer::Cancel, false, false}, {"flag only", false, MessageAnswer::Yes, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreNotes({{{1998, 3, 5}, 1, "old"}});
+        boxes_->Clear();
+        Open();
+        EXPECT_TRUE(window_->MayEndProgram());  // nothing unsaved: nothing asked
+        EXPECT_TRUE(boxes_->Messages().empty());
+        if (c.typeText) Type(QStringLiteral(" new"));
+        else window_->Command(id::kBlue);
+        boxes_->QueueAnswer(c.answer);
+        EXPECT_EQ(window_->MayEndProgram(), c.mayEnd);
+        ASSERT_EQ(boxes_->Messages().size(), 1u);
+        EXPECT_EQ(boxes_->Messages()[0].text, QStringLiteral("Save the note for 5 March 1998?"));
+        EXPECT_EQ(boxes_->Messages()[0].buttons, platform::MessageButtons::YesNoCancel);
+        const NoteRecord stored = NoteRecordAt(Stored(), 0);
+        EXPECT_EQ(stored.text(), c.saved && c.typeText ? "old new" : "old");
+        EXPECT_EQ(stored.flag(), c.saved && !c.typeText ? 2 : 1);
+        EXPECT_EQ(window_->HasUnsavedText(), !c.saved);
+        delete frame_.data();
+    }
+}
+
+// The window's own question is open (modal to its frame only) when the
+// program is asked to end: that question is answered first.
+TEST_F(NotesWindow, TheEndOfTheProgramWaitsForAnOpenQuestion) {
+    boxes_.reset();
+    Open();
+    Type(QStringLiteral("unsaved"));
+    platform::OwnedDialogDriver driver;
+    std::optional<bool> mayEnd;
+    driver.QueueAction([&](QDialog& box) {
+        mayEnd = window_->MayEndProgram();
+        box.reject();
+    });
+    window_->Command(id::kDayForward);
+    EXPECT_EQ(driver.DialogsShown(), 1);  // no second box
+    EXPECT_EQ(mayEnd, false);
 }
 
 TEST_F(NotesWindow, AFailedOrRefusedSaveChangesNothingElse) {
