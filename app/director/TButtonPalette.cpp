@@ -5,7 +5,11 @@
 #include "base/gui/TBaseMain.h"
 #include "base/gui/WindowClassNames.h"
 
+#include "base/gui/VantoryButtonGadget.h"
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace vantory {
@@ -24,6 +28,24 @@ TButtonPalette::TButtonPalette(TBaseMain& mainWindow, ATToolbox* toolbox)
     layout->addWidget(toolbox_);
     connect(toolbox_, &ATToolbox::commandSelected, &mainWindow, &TBaseMain::Command);
     connect(&mainWindow, &QObject::destroyed, this, &QObject::deleteLater);
+    auto* f6 = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    f6->setContext(Qt::ApplicationShortcut);
+    connect(f6, &QShortcut::activated, this, &TButtonPalette::ToggleKeyboardFocus);
+}
+
+void TButtonPalette::ToggleKeyboardFocus() {
+    if (isActiveWindow()) {
+        if (cameFrom_ && cameFrom_->isVisible()) cameFrom_->activateWindow();
+        return;
+    }
+    cameFrom_ = QApplication::activeWindow();
+    raise();
+    activateWindow();
+    for (VantoryButtonGadget* button : toolbox_->Buttons())
+        if (button->focusPolicy() != Qt::NoFocus) {
+            button->setFocus(Qt::TabFocusReason);
+            break;
+        }
 }
 
 void TButtonPalette::closeEvent(QCloseEvent* event) {

@@ -28,12 +28,18 @@ public:
 
     static constexpr QStringView kCaption = u"Director VLD";
 
+    // F6 from any window of the program: the keyboard goes into the palette
+    // (it is never activated by opening) and, pressed there, back to the
+    // window it came from.
+    void ToggleKeyboardFocus();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QPointer<TBaseMain> mainWindow_;
     ATToolbox* toolbox_;
+    QPointer<QWidget> cameFrom_;
 };
 
 }  // namespace vantory

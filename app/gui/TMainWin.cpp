@@ -14,10 +14,20 @@
 #include "platform/WindowTimers.h"
 
 namespace vantory {
+namespace {
+
+// The three lines of the product box, drawn and told to assistive technology.
+const QString kProductLine = QStringLiteral("Product: Vantory Software Desktop");
+const QString kVersionLine = QStringLiteral("Version Number 3.4 ");
+const QString kDateLine = QStringLiteral("Version Date 25 November 1998");
+
+}  // namespace
 
 TMainWin::TMainWin(QWidget* parent)
     : TBaseMain(parent), timers_(new platform::WindowTimers(this, [this](int id) { EvTimer(id); })) {
     setObjectName(kMainWindowClass.toString());
+    setAccessibleName(kProductLine);
+    setAccessibleDescription(kVersionLine.trimmed() + QStringLiteral(", ") + kDateLine);
     Windows().dialogParent = parent;
     TakeCommands();
 }
@@ -66,9 +76,9 @@ void TMainWin::PaintInfoText() {
     }
     const QFont font = platform::MakeFont(QStringLiteral("Arial"), 15, platform::kNormalWeight);
     const QColor navy(0, 0, 128);
-    infoPicture_.Text(QPoint(130, 27), QStringLiteral("Product: Vantory Software Desktop"), font, navy);
-    infoPicture_.Text(QPoint(100, 45), QStringLiteral("Version Number 3.4 "), font, navy);
-    infoPicture_.Text(QPoint(127, 63), QStringLiteral("Version Date 25 November 1998"), font, navy);
+    infoPicture_.Text(QPoint(130, 27), kProductLine, font, navy);
+    infoPicture_.Text(QPoint(100, 45), kVersionLine, font, navy);
+    infoPicture_.Text(QPoint(127, 63), kDateLine, font, navy);
 }
 
 void TMainWin::PaintScreen(const QRect& area) {

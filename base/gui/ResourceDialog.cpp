@@ -4,6 +4,7 @@
 #include "base/gui/ResourceTextEdit.h"
 #include "platform/Fonts.h"
 #include "resources/Resources.h"
+#include "resources/StringTable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -122,14 +123,23 @@ ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* parent)
     setFixedSize(size.width, size.height);
 
     QButtonGroup* radioGroup = nullptr;
+    QLabel* lastLabel = nullptr;
+    QAbstractButton* unnamedBox = nullptr;
+    QString radioGroupTitle;
     for (const ControlResource& control : resource.controls) {
         QWidget* widget = MakeControl(control);
         if (control.kind == ControlKind::RadioButton) {
-            if (!radioGroup || (control.style & kStyleGroup)) radioGroup = new QButtonGroup(this);
+            if (!radioGroup || (control.style & kStyleGroup)) {
+                radioGroup = new QButtonGroup(this);
+                // The text above a group of choices is its question.
+                radioGroupTitle = lastLabel ? lastLabel->text().simplified() : QString();
+            }
             radioGroup->addButton(static_cast<QRadioButton*>(widget));
+            widget->setAccessibleDescription(radioGroupTitle);
         } else {
             radioGroup = nullptr;
         }
+        NameForAssistiveTechnology(control, widget, lastLabel, unnamedBox);
         widget->setEnabled(!(control.style & kStyleDisabled));
         widget->setVisible(!(control.style & kStyleHidden));
         if (control.id != kNoControlId) {
@@ -154,8 +164,9 @@ QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
         break;
     }
     case ControlKind::RadioButton:
+        // Every radio button joins a QButtonGroup, which decides; left auto-
+        // exclusive so that assistive technology reports a radio button.
         widget = new QRadioButton(Text(c.text), this);
-        static_cast<QRadioButton*>(widget)->setAutoExclusive(false);  // its QButtonGroup decides
         break;
     case ControlKind::CheckBox:
         widget = new QCheckBox(Text(c.text), this);
@@ -209,6 +220,29 @@ QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
     }
     widget->setGeometry(geometry);
     return widget;
+}
+
+// What the window system told a screen reader: a field is named by the text
+// just before it in the resource, a check box without text by the picture
+// beside it (a tool-bar button's, named by its hint).
+void ResourceDialog::NameForAssistiveTechnology(const ControlResource& c, QWidget* widget, QLabel*& lastLabel,
+                                                QAbstractButton*& unnamedBox) {
+    const bool text = c.kind == ControlKind::Text || c.kind == ControlKind::CentredText ||
+                      c.kind == ControlKind::RightText;
+    if (c.kind == ControlKind::Edit && lastLabel) {
+        lastLabel->setBuddy(widget);
+        widget->setAccessibleName(lastLabel->text().remove(u'&').simplified());
+    }
+    if (c.kind == ControlKind::Bitmap) {
+        const std::string_view hint = TooltipText(c.picture);
+        const QString name = QString::fromLatin1(hint.data(), static_cast<qsizetype>(hint.size()));
+        if (!name.isEmpty()) {
+            widget->setAccessibleName(name);
+            if (unnamedBox) unnamedBox->setAccessibleName(name);
+        }
+    }
+    lastLabel = text ? static_cast<QLabel*>(widget) : nullptr;
+    unnamedBox = c.kind == ControlKind::CheckBox && c.text.empty() ? static_cast<QAbstractButton*>(widget) : nullptr;
 }
 
 QWidget* ResourceDialog::Control(int id) const {

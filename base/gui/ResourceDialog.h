@@ -16,6 +16,7 @@
 #include <map>
 
 class QAbstractButton;
+class QLabel;
 
 namespace vantory {
 
@@ -52,6 +53,8 @@ protected:
 
 private:
     QWidget* MakeControl(const ControlResource& control);
+    static void NameForAssistiveTechnology(const ControlResource& control, QWidget* widget, QLabel*& lastLabel,
+                                           QAbstractButton*& unnamedBox);
     int DefaultButtonId() const;  // 0 when there is none
     void PressIfUsable(int id);
 

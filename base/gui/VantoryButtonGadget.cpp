@@ -1,9 +1,12 @@
 #include "base/gui/VantoryButtonGadget.h"
 
+#include "base/gui/GadgetFocus.h"
 #include "platform/Picture.h"
 #include "resources/Resources.h"
 #include "resources/StringTable.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace vantory {
@@ -44,6 +47,7 @@ VantoryButtonGadget::VantoryButtonGadget(const Gadget& gadget, QWidget* parent)
     setCheckable(gadget.kind == GadgetKind::Exclusive);
     setEnabled(gadget.enabled);
     setFocusPolicy(Qt::NoFocus);
+    if (parent) KeepTabStop(*parent);
     hint_ = Tooltip(id_);
     setToolTip(hint_);
     setAccessibleName(hint_);
@@ -99,6 +103,78 @@ void VantoryButtonGadget::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     const QPoint at(kBevel + (sunk ? 1 : 0), kBevel + (sunk ? 1 : 0));
     p.drawPixmap(at, isEnabled() ? picture_ : disabledPicture_);
+    if (ShowsFocusMark()) {
+        QPen dotted(dark, 1, Qt::DotLine);
+        p.setPen(dotted);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(inner.adjusted(1, 1, -1, -1));
+    }
+}
+
+void VantoryButtonGadget::keyPressEvent(QKeyEvent* event) {
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    const int key = plain ? event->key() : Qt::Key_unknown;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        if (!keyboardFocus_) {  // the first arrow only shows where the focus is
+            keyboardFocus_ = true;
+            update();
+        } else {
+            MoveGadgetFocus(*this, key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1);
+        }
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (keyboardFocus_ && isEnabled()) {
+            animateClick();
+            return;
+        }
+        break;
+    case Qt::Key_Space:
+        if (keyboardFocus_) {
+            QAbstractButton::keyPressEvent(event);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    event->ignore();
+}
+
+void VantoryButtonGadget::keyReleaseEvent(QKeyEvent* event) {
+    if (keyboardFocus_ && event->key() == Qt::Key_Space) {
+        QAbstractButton::keyReleaseEvent(event);
+        return;
+    }
+    event->ignore();
+}
+
+void VantoryButtonGadget::focusInEvent(QFocusEvent* event) {
+    // Focus handed back on activation keeps the mark it had; focus taken with
+    // Tab, Shift+Tab or a shortcut shows it.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        keyboardFocus_ = true;
+    else if (reason != Qt::ActiveWindowFocusReason)
+        keyboardFocus_ = false;
+    TakeTabStop(*this);
+    QAbstractButton::focusInEvent(event);
+}
+
+void VantoryButtonGadget::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        keyboardFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
+}
+
+void VantoryButtonGadget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        if (QWidget* row = parentWidget()) KeepTabStop(*row);
+    QAbstractButton::changeEvent(event);
 }
 
 }  // namespace vantory

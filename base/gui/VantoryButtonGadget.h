@@ -1,7 +1,8 @@
 #pragma once
 // A bitmap button inside a tool bar: shows picture N (N its command), drawn
 // raised with the classic two-pixel bevel, sunk while pressed or down. Its
-// tooltip and accessible name are the hint text of N.
+// tooltip and accessible name are the hint text of N. It is reached from the
+// keyboard only (see GadgetFocus.h) and shows a focus mark only then.
 
 #include "base/gui/GadgetTable.h"
 
@@ -27,14 +28,24 @@ public:
 
     static constexpr int kBevel = 2;  // each side of the picture
 
+    // The focus came from the keyboard: the focus mark shows, and Space or
+    // Return press the button.
+    bool ShowsFocusMark() const { return hasFocus() && keyboardFocus_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int id_;
     QString hint_;
     QPixmap picture_;
     QPixmap disabledPicture_;
+    bool keyboardFocus_ = false;
 };
 
 }  // namespace vantory

@@ -11,6 +11,20 @@
 #include <QIcon>
 
 namespace vantory {
+namespace {
+
+// The first widget of `client` (itself included) that Tab would reach.
+QWidget* FirstFocusable(QWidget& client) {
+    const auto reachable = [](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(w->window());
+    };
+    if (reachable(&client)) return &client;
+    for (QWidget* w : client.findChildren<QWidget*>())
+        if (reachable(w)) return w;
+    return nullptr;
+}
+
+}  // namespace
 
 VantoryFrame::VantoryFrame(QWidget* owner, const QString& caption, VantoryWindow* client)
     : QWidget(owner, Qt::Window), client_(client) {
@@ -86,7 +100,18 @@ void VantoryFrame::Create() {
     show();
     if (created_) return;
     created_ = true;
-    if (client_) client_->SetupWindow();
+    if (!client_) return;
+    client_->SetupWindow();
+    // The keyboard starts in the client (the list, the edit, the drawn view),
+    // not on the first tool-bar button, whose bars joined the Tab chain first.
+    // A client that takes no keys leaves the focus on the frame, so that the
+    // first Tab reaches the first bar.
+    if (!focusWidget() || !client_->isAncestorOf(focusWidget())) {
+        if (QWidget* first = FirstFocusable(*client_))
+            first->setFocus(Qt::ActiveWindowFocusReason);
+        else
+            setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void VantoryFrame::closeEvent(QCloseEvent* event) {
