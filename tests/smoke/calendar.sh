@@ -5,9 +5,7 @@
 # "pelmoset" with what they must hold; then the calendar takes the signal.
 # Usage: tests/smoke/calendar.sh <path to vantory-desktop>
 source "$(dirname "$0")/common.bash"
-binary=${1:?usage: calendar.sh <path to vantory-desktop>}
-binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
-smoke_start "$binary" calendar --wm
+smoke_start "${1:-}" calendar --wm
 data=$work/data
 
 notes_changed() { od -A n -t d4 -N 4 "$data/pelmoset" | tr -d ' '; }
@@ -20,8 +18,7 @@ le32() {
 calendar='Vantory Software - Calendar - click on a month'
 notes='Vantory Software - Notes for a Date'
 bar=28
-click_in 'VANTORY SOFTWARE - Desktop' 50 16
-wait_for 100 has_window "$calendar" || fail "the Calendar window did not open"
+click_until 'VANTORY SOFTWARE - Desktop' 50 16 "$calendar"
 cp "$data/pelmotnf" "$work/samples"
 
 # The third box holds the current month; its month view stands at (140, 25).
@@ -33,8 +30,7 @@ day=1
 day=$((10#$day))
 first=$(date -d "$(date +%Y-%m-01)" +%w)  # column of day 1, Sunday 0
 p=$((first + day - 1))
-click_in "$calendar" $((140 + 10 + 45 * (p % 7) + 20)) $((bar + 25 + 55 + 45 * (p / 7) + 20))
-wait_for 100 has_window "$notes" || fail "a click on day $day did not open the Notes window"
+click_until "$calendar" $((140 + 10 + 45 * (p % 7) + 20)) $((bar + 25 + 55 + 45 * (p / 7) + 20)) "$notes"
 
 # Type into the edit at (10, 30), then Save (the bar's second button).
 click_in "$notes" 150 $((bar + 100))

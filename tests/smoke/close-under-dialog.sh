@@ -3,18 +3,14 @@
 # dialog is up ends the whole program, with status 0, and leaves no window.
 # Usage: tests/smoke/close-under-dialog.sh <path to vantory-desktop>
 source "$(dirname "$0")/common.bash"
-binary=${1:?usage: close-under-dialog.sh <path to vantory-desktop>}
-binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
-command -v openbox >/dev/null || fail "openbox is needed to give the dialogs the keyboard (scripts/deps test)"
-smoke_start "$binary" close-under-dialog --wm
-
+# openbox gives the dialogs the keyboard.
+smoke_start "${1:-}" close-under-dialog --wm
 
 main='VANTORY SOFTWARE - Desktop'
 contacts='Vantory Software - Contacts'
-click_in "$main" 152 16
-wait_for 100 has_window "$contacts" || fail "the Contacts window did not open"
+click_until "$main" 152 16 "$contacts"
 # Export: its options (Enter accepts them), then the save dialog of the window.
-click_in "$contacts" 266 16
+click_until "$contacts" 266 16 'Select Info to Export and the Order'
 keys_to 'Select Info to Export and the Order' key Tab ctrl+a
 xdotool type '1'
 xdotool key Return

@@ -4,20 +4,16 @@
 # options and the save dialog, and compare both files with what they must hold.
 # Usage: tests/smoke/contacts.sh <path to vantory-desktop>
 source "$(dirname "$0")/common.bash"
-binary=${1:?usage: contacts.sh <path to vantory-desktop>}
-binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
-command -v openbox >/dev/null || fail "openbox is needed to give the dialogs the keyboard (scripts/deps test)"
-smoke_start "$binary" contacts --wm
+# openbox gives the dialogs the keyboard.
+smoke_start "${1:-}" contacts --wm
 data=$work/data
 
-
 contacts='Vantory Software - Contacts'
-click_in 'VANTORY SOFTWARE - Desktop' 152 16
-wait_for 100 has_window "$contacts" || fail "the Contacts window did not open"
+click_until 'VANTORY SOFTWARE - Desktop' 152 16 "$contacts"
 cp "$data/pelmosee" "$work/samples"
 
 # Add (command 18): category 7, person "Smoke Tester", Enter applies.
-click_in "$contacts" 123 16
+click_until "$contacts" 123 16 'Add or Amend Contacts'
 keys_to 'Add or Amend Contacts' type --delay 20 '7'
 xdotool key Tab
 xdotool type --delay 20 'Smoke Tester'
@@ -31,7 +27,7 @@ cmp -s <(dd if="$data/pelmosee" bs=1 skip=2710 count=2 2>/dev/null) "$work/categ
 cmp -s <(dd if="$data/pelmosee" bs=1 skip=2712 count=13 2>/dev/null) "$work/person" || fail "wrong person stored"
 
 # Export (command 33): category first, person second, one contact a line.
-click_in "$contacts" 266 16
+click_until "$contacts" 266 16 'Select Info to Export and the Order'
 keys_to 'Select Info to Export and the Order' key Tab ctrl+a
 xdotool type '1'
 xdotool key Tab ctrl+a
@@ -49,8 +45,7 @@ cmp -s "$data/smoke-out.TXT" "$work/expected.txt" || {
 }
 
 # Shut down while the expanded view is up: the window goes, the program stays.
-click_in "$contacts" 50 16
-wait_for 100 has_window 'Expanded Contact Details' || fail "no expanded view"
+click_until "$contacts" 50 16 'Expanded Contact Details'
 click_in "$contacts" 14 16
 wait_for 100 eval '! has_window "$contacts" && ! has_window "Expanded Contact Details"' || fail "the window or its view stayed"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"

@@ -5,11 +5,10 @@
 # goes ahead; once the program has ended, the import goes ahead there too.
 # Usage: tests/smoke/datatool.sh <path to vantory-desktop>
 source "$(dirname "$0")/common.bash"
-binary=${1:?usage: datatool.sh <path to vantory-desktop>}
-binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
-tool=$(dirname "$binary")/../datatool/vantory-data
-[ -x "$tool" ] || { echo "smoke datatool: no vantory-data beside $binary, skipped"; exit 0; }
-smoke_start "$binary" datatool
+desktop_binary_arg "${1:-}"
+tool=$(dirname "$desktop_binary")/../datatool/vantory-data
+[ -x "$tool" ] || { echo "smoke datatool: no vantory-data beside $desktop_binary, skipped"; exit 0; }
+smoke_start "$desktop_binary" datatool
 data=$work/data
 wait_for 100 test -s "$data/pelmosee" || fail "the first run made no pelmosee"
 

@@ -5,24 +5,19 @@
 # the running copy was killed with SIGKILL, leaving its lock behind.
 # Usage: tests/smoke/many-starts.sh <path to vantory-desktop>
 source "$(dirname "$0")/common.bash"
-binary=${1:?usage: many-starts.sh <path to vantory-desktop>}
-binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
-smoke_name=many-starts
+desktop_binary_arg "${1:-}"
+binary=$desktop_binary
 copies=20
 caption='VANTORY SOFTWARE - Desktop'
 pids=()
 
 smoke_cleanup_copies() {
   for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null; done
-  smoke_cleanup
+  desktop_cleanup
 }
 trap smoke_cleanup_copies EXIT
 
-g++ -O1 -o "$work/send-close" "$smoke_top/tools/smoke/SendClose.cpp" -lX11 || fail "cannot build the close helper"
-smoke_start_x
-
-count_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
-running() { kill -0 "$1" 2>/dev/null; }
+smoke_start_x many-starts
 one_left() {
   local pid n=0
   for pid in "${pids[@]}"; do running "$pid" && n=$((n + 1)); done
@@ -66,7 +61,7 @@ start_copies() {
   [ "$(count_windows "$caption")" = 1 ] || fail "$label: $(count_windows "$caption") main frames, not 1"
   [ "$(count_windows 'Already Running')" = $((copies - 1)) ] || fail "$label: $(count_windows 'Already Running') boxes, not $((copies - 1))"
   for box in $(xdotool search --onlyvisible --name '^Already Running$'); do
-    "$work/send-close" "$box" || fail "$label: cannot answer an \"Already Running\" box"
+    send_close "$box" || fail "$label: cannot answer an \"Already Running\" box"
   done
   wait_for 600 one_left
   for pid in "${pids[@]}"; do
@@ -93,7 +88,7 @@ ls "$XDG_RUNTIME_DIR"/*.lock >/dev/null 2>&1 || fail "the killed copy left no lo
 start_copies "$copies copies after a SIGKILL"
 [ "$(cd "$work/data" && md5sum pelmo*)" = "$sums" ] || fail "the second round changed the existing data files"
 
-"$work/send-close" "$(xdotool search --onlyvisible --name "^${caption}\$" | head -n1)" || fail "cannot close the main frame"
+send_close "$(xdotool search --onlyvisible --name "^${caption}\$" | head -n1)" || fail "cannot close the main frame"
 wait_for 100 eval '! running '"$main_pid" || fail "the program did not end when its main frame closed"
 wait "$main_pid"; status=$?
 pids=()

@@ -6,16 +6,8 @@
 # and the program goes on.
 # Usage: tests/smoke/puzzle.sh <path to vantory-desktop>
 source "$(dirname "$0")/common.bash"
-binary=${1:?usage: puzzle.sh <path to vantory-desktop>}
-binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
-smoke_start "$binary" puzzle
+smoke_start "${1:-}" puzzle
 
-g++ -O1 -o "$work/send-close" "$smoke_top/tools/smoke/SendClose.cpp" -lX11 || fail "cannot build the close helper"
-
-# X, Y: the window's top-left on the screen.
-origin() {
-  eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print "X=" $2} /Absolute upper-left Y/ {print "Y=" $2}' | tr -d ' ')"
-}
 byte() { printf "\\x$(printf %02x "$1")"; }
 # A puzzle record of 2700 bytes: difficulty $2, then the first cells of both
 # source arrays, zero elsewhere.
@@ -36,11 +28,9 @@ write_record "$work/data/pelmopz" 0 5 1 2 3 4 0 6 7 8 9 10 11 12 13 14 15
 write_record "$work/expected" 0 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15
 [ "$(stat -c %s "$work/data/pelmopz")" = 2700 ] || fail "the crafted record is not 2700 bytes"
 
-origin "$(window_id 'VANTORY SOFTWARE - Desktop')"
-xdotool mousemove $((X + 186)) $((Y + 16)) click 1  # Puzzle (111)
-wait_for 100 has_window 'Puzzle' || fail "the Puzzle did not open"
+click_until 'VANTORY SOFTWARE - Desktop' 186 16 Puzzle  # (111)
 sleep 0.5
-origin "$(window_id 'Puzzle')"
+client_origin "$(window_id 'Puzzle')"
 PX=$X PY=$Y
 BX=$((PX + 63)) BY=$PY  # the board, right of the vertical bar
 
@@ -53,7 +43,7 @@ xdotool mouseup 1
 sleep 0.5
 xdotool mousemove $((PX + 31)) $((PY + 342)) click 1  # Save (157)
 wait_for 50 has_window 'Saved' || fail "no \"Saved\" box after the save"
-"$work/send-close" "$(window_id 'Saved')" || fail "cannot answer the \"Saved\" box"
+send_close "$(window_id 'Saved')" || fail "cannot answer the \"Saved\" box"
 wait_for 50 eval '! has_window Saved' || fail "the \"Saved\" box stayed"
 
 cmp -s "$work/data/pelmopz" "$work/expected" ||

@@ -5,15 +5,9 @@
 # pictures allows at one pixel per 20 ms tick.
 # Usage: tests/smoke/world.sh <path to vantory-desktop>
 source "$(dirname "$0")/common.bash"
-binary=${1:?usage: world.sh <path to vantory-desktop>}
-binary=$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")
 command -v import >/dev/null && command -v convert >/dev/null || { echo "smoke world: SKIP: no ImageMagick"; exit 0; }
-smoke_start "$binary" world
+smoke_start "${1:-}" world
 
-# X, Y: the window's top-left on the screen.
-origin() {
-  eval "$(xwininfo -id "$1" | awk -F: '/Absolute upper-left X/ {print "X=" $2} /Absolute upper-left Y/ {print "Y=" $2}' | tr -d ' ')"
-}
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # The plane's red pixels in the map below the view's tool bar: "W H X Y".
 plane_box() {
@@ -21,11 +15,9 @@ plane_box() {
     -format '%@' info: | tr 'x+' '  '
 }
 
-origin "$(window_id 'VANTORY SOFTWARE - Desktop')"
-xdotool mousemove $((X + 84)) $((Y + 16)) click 1  # World Time View (53)
-wait_for 100 has_window 'Vantory Software - World Time View' || fail "the World Time View did not open"
+click_until 'VANTORY SOFTWARE - Desktop' 84 16 'Vantory Software - World Time View'  # (53)
 sleep 0.5
-origin "$(window_id 'Vantory Software - World Time View')"
+client_origin "$(window_id 'Vantory Software - World Time View')"
 WX=$X WY=$Y
 xdotool mousemove $((WX + 50)) $((WY + 14)) click 1  # Start the plane flying (251)
 xdotool mousemove $((WX + 600)) $((WY + 380))

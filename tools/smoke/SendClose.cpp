@@ -1,6 +1,6 @@
 // Asks an X window to close as a window manager's close box does (the
 // WM_DELETE_WINDOW protocol), for the smoke test on a server without one.
-// Usage: vantory-send-close <window id>
+// Usage: vantory-send-close <window id>  (the CMake target of the same name)
 #include <X11/Xlib.h>
 
 #include <cstdio>
