@@ -8,6 +8,7 @@
 #   desktop_launch <dir> <cmd>  the command in <dir>, output in $work/program.log
 #   wait_for, window_id, has_window, client_origin, geometry, click_at,
 #   click_in, click_until, keys_to, send_close, fail
+# Works under set -e as well.
 set -uo pipefail
 
 desktop_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -21,7 +22,7 @@ program_pid=""
 desktop_cleanup() {
   local i
   for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
-    kill "${desktop_pids[i]}" 2>/dev/null && wait "${desktop_pids[i]}" 2>/dev/null
+    kill "${desktop_pids[i]}" 2>/dev/null && wait "${desktop_pids[i]}" 2>/dev/null || true
   done
   [ -n "$work" ] && rm -rf "$work"
   return 0
