@@ -116,6 +116,14 @@ private:
 
 }  // namespace
 
+std::vector<const ContactTexts*> ContactsInListOrder(const ContactRegister& reg, const ContactLines& lines) {
+    std::vector<const ContactTexts*> contacts;
+    contacts.reserve(lines.Lines().size());
+    for (const int slot : lines.Lines())
+        if (slot >= 0 && slot < reg.entryCount) contacts.push_back(&reg.Slot(slot).texts);
+    return contacts;
+}
+
 Bytes BuildExportText(const ExportOptions& options, std::span<const ContactTexts* const> contacts) {
     const Layout layout(options);
     Bytes out;

@@ -4,14 +4,21 @@
 
 #include "base/core/FileSystem.h"
 #include "base/core/UserMessage.h"
+#include "contacts/core/ContactLines.h"
+#include "contacts/core/ContactRegister.h"
 #include "contacts/core/ContactTexts.h"
 #include "contacts/core/ExportOptions.h"
 
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace vantory {
+
+// What the export writes, in the list's order: the texts of the slot of each
+// line, first line first; nothing of the register outside the list.
+std::vector<const ContactTexts*> ContactsInListOrder(const ContactRegister& reg, const ContactLines& lines);
 
 // The exact bytes of the file: the heading line (describe without newLine),
 // then each contact's line, or its item lines and the separator line. Lines

@@ -84,6 +84,16 @@ std::optional<UserMessage> RewriteRecord(std::int32_t n, const ContactTexts& tex
     return status == IoStatus::Ok ? std::nullopt : std::optional(CannotOpen());
 }
 
+std::optional<UserMessage> AmendRecord(ContactRegister& reg, int slot, const ContactTexts& texts) {
+    if (slot < 0 || slot >= reg.entryCount) return CannotOpen();
+    ContactEntry& entry = reg.Slot(slot);
+    const ContactEntry before = entry;
+    entry = EntryFromRecord(BuildRecord(texts).bytes, entry.recordIndex);
+    auto failure = RewriteRecord(entry.recordIndex, texts);
+    if (failure) entry = before;
+    return failure;
+}
+
 std::optional<UserMessage> RemoveRecord(std::int32_t n, ContactRegister& reg) {
     FileSystem& fs = Files();
     const std::optional<Bytes> file = fs.ReadAll(kContactsFile);

@@ -32,6 +32,12 @@ std::optional<UserMessage> AppendRecord(ContactRegister& reg = contactRegister,
 // replaced whole, so a failed rewrite leaves it as it was.
 std::optional<UserMessage> RewriteRecord(std::int32_t n, const ContactTexts& texts = contactTransfer);
 
+// The amend of the contact in `slot`: the slot takes `texts` as a register
+// slot holds them and its record is rewritten with them. When the rewrite
+// fails the slot gets its old texts back, so the list never shows what the
+// file does not hold, and the failure comes back.
+std::optional<UserMessage> AmendRecord(ContactRegister& reg, int slot, const ContactTexts& texts);
+
 // Removes record n through the work file, keeps the old file as the previous
 // generation and refills the register from the new content. On failure
 // "pelmosee" is as it was.

@@ -9,8 +9,10 @@
 #include "contacts/core/ContactCommands.h"
 #include "contacts/core/ContactDetails.h"
 #include "contacts/core/ContactExport.h"
+#include "contacts/core/ContactMessages.h"
 #include "contacts/core/ContactRecord.h"
 #include "contacts/core/ContactsFile.h"
+#include "contacts/core/ContactsRunMemory.h"
 #include "contacts/gui/AContactDlg.h"
 #include "contacts/gui/AContactShow.h"
 #include "contacts/gui/AExportOPTION.h"
@@ -19,7 +21,6 @@
 #include "contacts/gui/ContactHintStrip.h"
 #include "contacts/gui/ContactListModel.h"
 #include "contacts/gui/ContactListView.h"
-#include "contacts/gui/ContactText.h"
 #include "platform/FileDialog.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
@@ -40,23 +41,9 @@ namespace {
 using platform::ClosingGuard;
 using platform::MessageAnswer;
 using platform::MessageButtons;
-using platform::MessageIcon;
 
 constexpr int kContactsHelpContext = 1000;
 constexpr int kListFontHeight = 13;
-
-// The options block this run read last: the widths when the file cannot be
-// read when the window opens (all zero at first, so the defaults).
-OptionsBlock& LastOptionsRead() {
-    static OptionsBlock block;
-    return block;
-}
-
-// The export's save dialog proposes the file chosen last in this run.
-QString& LastExportFile() {
-    static QString path;
-    return path;
-}
 
 ContactTexts& SlotTexts(int slot) { return contactRegister.Slot(slot).texts; }
 
@@ -100,9 +87,9 @@ void TContactWindow::SetupWindow() {
         if (guard.Closing()) return;
     }
     if (!MakeList()) {
-        platform::ShowMessage(this, QStringLiteral("failure 22"), QStringLiteral("Error"), MessageIcon::Information);
+        platform::ShowMessage(this, ListFailedMessage());
         if (guard.Closing()) return;
-        platform::ShowMessage(this, QStringLiteral("problem 001 contacts"), QStringLiteral("error"));
+        platform::ShowMessage(this, ListProblemMessage());
         return;
     }
     SortLines();
@@ -159,16 +146,14 @@ bool TContactWindow::MakeList() {
 }
 
 void TContactWindow::ApplyColumnWidths(bool fromOptions) {
-    if (fromOptions) {
-        if (const std::optional<OptionsBlock> block = ReadOptionsBlock()) LastOptionsRead() = *block;
-    }
-    const OptionsBlock& block = LastOptionsRead();
-    const bool saved = fromOptions && block.contactWidthsSaved == 1;
-    for (int c = 0; c < kContactFieldCount; ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        list_->header()->resizeSection(c, saved ? SaneColumnWidth(block.contactColumnWidths[i])
-                                                : kContactColumns[i].defaultWidth);
-    }
+    ContactsRunMemory& memory = contactsRunMemory;
+    if (fromOptions)
+        if (const std::optional<OptionsBlock> block = ReadOptionsBlock()) {
+            memory.contactWidthsSaved = block->contactWidthsSaved;
+            memory.contactColumnWidths = block->contactColumnWidths;
+        }
+    const auto widths = ListColumnWidths(fromOptions ? memory : ContactsRunMemory{});
+    for (int c = 0; c < kContactFieldCount; ++c) list_->header()->resizeSection(c, widths[static_cast<std::size_t>(c)]);
 }
 
 void TContactWindow::PaintScreen(const QRect& area) {
@@ -262,14 +247,9 @@ void TContactWindow::RightClicked(QPoint at) {
     ClosingGuard guard(this);
     AmendContact();
     if (guard.Closing() || !dialogApplied_) return;
-
-    ContactEntry& entry = contactRegister.Slot(slot);
-    pendingAmend_ = PendingAmend{slot, entry.recordIndex, entry.texts};
-    entry = EntryFromRecord(BuildRecord(contactTransfer).bytes, entry.recordIndex);
+    const auto failure = AmendRecord(contactRegister, slot, contactTransfer);
     model_->LineChanged(lines_.PositionOf(slot));
-    WriteContact(entry.recordIndex);
-    if (guard.Closing()) return;
-    pendingAmend_.reset();
+    if (failure) platform::ShowMessage(this, *failure);
 }
 
 // --- Hooks -------------------------------------------------------------------
@@ -324,18 +304,12 @@ void TContactWindow::DeleteContact() {
     ClosingGuard guard(this);
     const int slot = lines_.SlotAt(lines_.selectedIndex);
     if (slot == ContactLines::kNoLine) {
-        platform::ShowMessage(this,
-                              QStringLiteral("Please select a line to delete by clicking on the Category symbol on "
-                                             "the left end of the line."),
-                              QStringLiteral("Please select a line"), MessageIcon::Information);
+        platform::ShowMessage(this, SelectLineToDeleteMessage());
         return;
     }
     const ContactEntry& entry = contactRegister.Slot(slot);
     const std::int32_t recordIndex = entry.recordIndex;
-    const QString text = QStringLiteral("DELETE: ") + ShownText(entry.texts.category) + u' ' +
-                         ShownText(entry.texts.person) + u' ' + ShownText(entry.texts.organization);
-    const MessageAnswer answer = platform::ShowMessage(this, text, QStringLiteral("Delete this contact record?"),
-                                                       MessageIcon::Question, MessageButtons::YesNo);
+    const MessageAnswer answer = platform::ShowMessage(this, DeleteContactQuestion(entry.texts), MessageButtons::YesNo);
     if (guard.Closing() || answer != MessageAnswer::Yes) return;
     if (const auto failure = RemoveRecord(recordIndex)) {
         platform::ShowMessage(this, *failure);
@@ -362,18 +336,7 @@ void TContactWindow::NextExportEntry() {
 
 void TContactWindow::WriteContact(std::int32_t recordIndex) {
     if (!list_ || closed_) return;
-    const auto failure = RewriteRecord(recordIndex);
-    if (!failure) return;
-    ClosingGuard guard(this);
-    platform::ShowMessage(this, *failure);
-    if (guard.Closing()) return;
-    // The list must not show what the file does not hold.
-    if (pendingAmend_ && pendingAmend_->recordIndex == recordIndex) {
-        const int slot = pendingAmend_->slot;
-        SlotTexts(slot) = pendingAmend_->before;
-        pendingAmend_.reset();
-        model_->LineChanged(lines_.PositionOf(slot));
-    }
+    if (const auto failure = RewriteRecord(recordIndex)) platform::ShowMessage(this, *failure);
 }
 
 // --- Expanded view -----------------------------------------------------------
@@ -428,33 +391,22 @@ void TContactWindow::Export() {
 
     platform::FileRequest request;
     request.mode = platform::FileRequest::Mode::Save;
-    request.caption = QStringLiteral("Save As");
-    request.nameFilters = {QStringLiteral("Text Files (*.TXT)")};
-    request.defaultSuffix = QStringLiteral("TXT");
+    request.caption = QString::fromLatin1(kExportSaveCaption);
+    request.nameFilters = {QString::fromLatin1(kExportFileFilter)};
+    request.defaultSuffix = QString::fromLatin1(kExportFileSuffix);
     request.confirmOverwrite = true;
-    if (!LastExportFile().isEmpty()) {
-        request.directory = QFileInfo(LastExportFile()).absolutePath();
-        request.fileName = QFileInfo(LastExportFile()).fileName();
+    if (const QString last = QString::fromStdString(contactsRunMemory.lastExportFile); !last.isEmpty()) {
+        request.directory = QFileInfo(last).absolutePath();
+        request.fileName = QFileInfo(last).fileName();
     }
     const std::optional<QString> path = platform::AskFileName(this, request);
     if (guard.Closing() || !path) return;
-    LastExportFile() = *path;
+    contactsRunMemory.lastExportFile = path->toStdString();
 
-    lines_.selectedIndex = 0;
-    std::vector<ContactTexts> contacts;
-    contacts.reserve(static_cast<std::size_t>(lines_.Count()));
-    for (;;) {
-        NextExportEntry();
-        if (lines_.selectedIndex == ContactLines::kExportDone) break;
-        contacts.push_back(contactDetails);
-    }
+    // As the list runs now; the export then leaves no line selected.
+    const Bytes text = BuildExportText(options, ContactsInListOrder(contactRegister, lines_));
     lines_.selectedIndex = ContactLines::kNoLine;
     ShowSelectedLine();
-
-    std::vector<const ContactTexts*> inOrder;
-    inOrder.reserve(contacts.size());
-    for (const ContactTexts& texts : contacts) inOrder.push_back(&texts);
-    const Bytes text = BuildExportText(options, inOrder);
     const std::string filePath = QFile::encodeName(*path).toStdString();
     if (const auto failure = WriteExportFile(filePath, text)) {
         platform::ShowMessage(this, *failure);
@@ -465,14 +417,7 @@ void TContactWindow::Export() {
 
 // --- Column widths -----------------------------------------------------------
 
-void TContactWindow::ShowOptionsProblem() {
-    platform::ShowMessage(this,
-                          QStringLiteral("seems to be a problem with the pelmopto file.  exit the whole program and "
-                                         "then try again.  If still a problem, exit the whole program and delete the "
-                                         "pelmopto file.  The software should then re create it for you, some "
-                                         "settings will revert to standard"),
-                          QStringLiteral("A problem"), MessageIcon::Information);
-}
+void TContactWindow::ShowOptionsProblem() { platform::ShowMessage(this, OptionsFileProblemMessage()); }
 
 void TContactWindow::SetColumnWidths() {
     if (!list_) return;
@@ -485,13 +430,9 @@ void TContactWindow::SetColumnWidths() {
         ShowOptionsProblem();
         return;
     }
-    LastOptionsRead().contactWidthsSaved = 1;
-    LastOptionsRead().contactColumnWidths = widths;
-    platform::ShowMessage(this,
-                          QStringLiteral("Your current column widths are now set and will be used automatically when "
-                                         "you start up the contact window.  You can still change them and set them "
-                                         "as often as you like, or reset them to the standard program defaults."),
-                          QStringLiteral("Column widths are set"), MessageIcon::Information);
+    contactsRunMemory.contactWidthsSaved = 1;
+    contactsRunMemory.contactColumnWidths = widths;
+    platform::ShowMessage(this, ColumnWidthsSetMessage());
 }
 
 void TContactWindow::ResetColumnWidths() {
@@ -499,18 +440,14 @@ void TContactWindow::ResetColumnWidths() {
     CloseExpandedView();
     CloseContactDialog();
     ClosingGuard guard(this);
-    const MessageAnswer answer = platform::ShowMessage(
-        this,
-        QStringLiteral("This will reset the column widths to the system defaults.  Also next time you use the "
-                       "contact window it will use these standard defaults.  OK?"),
-        QStringLiteral("Reset column widths to standard defaults"), MessageIcon::Question, MessageButtons::YesNo);
+    const MessageAnswer answer = platform::ShowMessage(this, ResetColumnWidthsQuestion(), MessageButtons::YesNo);
     if (guard.Closing() || answer != MessageAnswer::Yes) return;
     ApplyColumnWidths(false);
     if (ForgetContactColumnWidths() != IoStatus::Ok) {
         ShowOptionsProblem();
         return;
     }
-    LastOptionsRead().contactWidthsSaved = 0;
+    contactsRunMemory.contactWidthsSaved = 0;
 }
 
 }  // namespace vantory

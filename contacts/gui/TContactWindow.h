@@ -104,14 +104,6 @@ private:
     bool exportBusy_ = false;
     bool closed_ = false;
 
-    // An amend whose rewrite may still fail: the slot and its texts before.
-    struct PendingAmend {
-        int slot;
-        std::int32_t recordIndex;
-        ContactTexts before;
-    };
-    std::optional<PendingAmend> pendingAmend_;
-
     QPointer<AContactDlg> contactDialog_;
     QPointer<AContactShow> expandedView_;
     QPointer<AExportOPTION> exportDialog_;

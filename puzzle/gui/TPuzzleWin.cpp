@@ -35,7 +35,8 @@ using platform::SystemColour;
 
 const QColor kFinishedBackground(0, 0, 255);
 
-// The folder and file the link dialog opens at: the last one chosen.
+// The folder and file the link dialog opens at: the last one chosen. It
+// outlives the window on purpose: a puzzle window opened later starts there too.
 QString& LastLinkedFile() {
     static QString file;
     return file;

@@ -1,4 +1,5 @@
 #include "contacts/core/ContactDialogTexts.h"
+#include "contacts/core/ContactExport.h"
 #include "contacts/core/ContactLines.h"
 #include "contacts/core/PlainTextComparison.h"
 
@@ -63,6 +64,19 @@ TEST_F(ContactLinesTest, TheExportCursorWalksTheLinesInOrderThenStops) {
     for (int slot; (slot = lines.NextExportEntry()) != ContactLines::kNoLine;) walked.push_back(slot);
     EXPECT_EQ(walked, (std::vector<int>{1, 0, 2}));
     EXPECT_EQ(lines.selectedIndex, ContactLines::kExportDone);
+}
+
+TEST_F(ContactLinesTest, TheExportTakesTheLinesInTheListsOrder) {
+    lines.HeadingClicked(1, texts);  // c, b, a
+    lines.HeadingClicked(1, texts);  // a, b, c
+    lines.Append(0);                 // b again, last until the next sort
+    std::vector<std::string> exported;
+    for (const ContactTexts* t : ContactsInListOrder(*reg, lines)) exported.push_back(t->person);
+    EXPECT_EQ(exported, (std::vector<std::string>{"a", "b", "c", "b"}));
+    EXPECT_EQ(lines.selectedIndex, ContactLines::kNoLine);  // the cursor is left alone
+
+    lines.ShowSlots(0);
+    EXPECT_TRUE(ContactsInListOrder(*reg, lines).empty());
 }
 
 TEST_F(ContactLinesTest, AppendedLinesStayLastUntilTheNextSort) {

@@ -178,6 +178,39 @@ TEST_F(ContactsFileTest, FailedRewriteReports) {
     EXPECT_EQ(Stored(), NumberedFile(1));
 }
 
+TEST_F(ContactsFileTest, AmendPutsTheTextsIntoTheSlotAndItsRecordOnly) {
+    Store(NumberedFile(3));
+    ASSERT_FALSE(LoadRegister(*reg));
+    ContactTexts amended = Contact("7", "Amended");
+    amended.comments = std::string(250, 'c');  // more than a slot holds
+    EXPECT_FALSE(AmendRecord(*reg, 1, amended));
+    EXPECT_EQ(reg->Slot(1).texts.person, "Amended");
+    EXPECT_EQ(reg->Slot(1).texts.comments, std::string(199, 'c'));
+    EXPECT_EQ(reg->Slot(1).recordIndex, 1);
+    EXPECT_EQ(reg->Slot(2).texts.person, "P2");
+    Bytes expected = NumberedFile(3);
+    const ContactRecord r = BuildRecord(amended);
+    std::copy(r.bytes.begin(), r.bytes.end(), expected.begin() + 890);
+    EXPECT_EQ(Stored(), expected);
+}
+
+TEST_F(ContactsFileTest, AFailedAmendPutsTheOldTextsBack) {
+    Store(NumberedFile(3));
+    ASSERT_FALSE(LoadRegister(*reg));
+    const ContactEntry before = reg->Slot(2);
+    testing::FailingFileSystem failing;
+    failing.FailWritesAfter(100);
+    ScopedFileSystem installed(failing);
+    ExpectFailure(AmendRecord(*reg, 2, Contact("1", "Never stored")), kOpenFailed);
+    EXPECT_EQ(reg->Slot(2), before);
+    EXPECT_EQ(Stored(), NumberedFile(3));
+
+    // A slot beyond the register is no contact: nothing is written.
+    ExpectFailure(AmendRecord(*reg, 3, Contact("1", "Beyond")), kOpenFailed);
+    ExpectFailure(AmendRecord(*reg, -1, Contact("1", "Before")), kOpenFailed);
+    EXPECT_EQ(Stored(), NumberedFile(3));
+}
+
 TEST_F(ContactsFileTest, RemoveClosesTheGapAndKeepsThePreviousFile) {
     struct Case {
         const char* name;
