@@ -132,7 +132,9 @@ TEST_F(WindowKeys, TipsOfKeyedButtonsShowTheKeysAfterTheHint) {
         for (VantoryControlBar* bar : static_cast<VantoryFrame*>(frame)->Bars())
             for (VantoryButtonGadget* b : bar->Buttons()) {
                 EXPECT_TRUE(static_cast<VantoryFrame*>(frame)->Client()->HandlesCommand(b->Id())) << b->Id();
-                if (b->Id() != w.shutDown && b->Id() != w.help) EXPECT_EQ(b->toolTip(), Hint(b->Id())) << b->Id();
+                if (b->Id() != w.shutDown && b->Id() != w.help) {
+                    EXPECT_EQ(b->toolTip(), Hint(b->Id())) << b->Id();
+                }
             }
         static_cast<VantoryFrame*>(frame)->Client()->Command(w.shutDown);
         FlushDeletes();
