@@ -30,9 +30,11 @@ bool Allows(Command c, std::string_view option) {
     case Command::Help: return false;
     case Command::Check: return option == "--json";
     case Command::ExportContacts: return option == "--format" || option == "--output" || option == "--file-order";
-    case Command::ImportContacts: return option == "--format" || option == "--force-cut" || option == "--dry-run";
+    case Command::ImportContacts:
+        return option == "--format" || option == "--force-cut" || option == "--dry-run" || option == "--strict";
     case Command::ExportNotes: return option == "--format" || option == "--output";
-    case Command::ImportNotes: return option == "--replace" || option == "--force-cut" || option == "--dry-run";
+    case Command::ImportNotes:
+        return option == "--replace" || option == "--force-cut" || option == "--dry-run" || option == "--strict";
     }
     return false;
 }
@@ -91,6 +93,7 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const std::stri
         else if (name == "--json") line.json = true;
         else if (name == "--force-cut") line.forceCut = true;
         else if (name == "--dry-run") line.dryRun = true;
+        else if (name == "--strict") line.strict = true;
         else if (name == "--replace") line.replace = true;
         else if (name == "--file-order") line.fileOrder = true;
         else if (name == "--format") {
@@ -142,18 +145,25 @@ Commands:
       Writes the contacts as vCard 4.0 or CSV, in the order the contacts list
       shows them when it opens (by category, then person), or in the order of
       the contacts file with --file-order.
-  import-contacts FILE [--format vcard|csv] [--force-cut] [--dry-run]
+  import-contacts FILE [--format vcard|csv] [--force-cut] [--strict] [--dry-run]
       Appends the contacts of a vCard (2.1, 3.0, 4.0) or CSV file, in file
-      order. The whole file is checked first; any problem refuses it all,
-      except over-long fields with --force-cut, which are cut and listed.
+      order. The whole file is checked first: a missing person, the limit
+      of 2000 contacts or an over-long field (unless --force-cut cuts it)
+      refuses it all. What cannot be kept as it stands is reported.
   export-notes [--format ics] [--output FILE]
       Writes the notes as iCalendar, one all-day event per note.
-  import-notes FILE.ics [--replace] [--force-cut] [--dry-run]
-      Adds the events of an iCalendar file as notes. A date that already has
-      a note is skipped unless --replace.
+  import-notes FILE.ics [--replace] [--strict] [--dry-run]
+      Adds the events of an iCalendar or vCalendar file as notes; the events
+      of one date share its note, one line each in time order. A date that
+      already has a note is skipped unless --replace.
+
+After every import a report lists what was left out or changed (a second
+e-mail address, a time of day, a character Windows-1252 cannot hold, ...),
+and then what was noticed without loss.
 
 Options:
   --dry-run     check and report, write nothing
+  --strict      refuse an import that would leave out or change anything
   --output FILE write the export to FILE instead of standard output
   --help        show this text
 

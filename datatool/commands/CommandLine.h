@@ -24,6 +24,7 @@ struct CommandLine {
     ContactFormat format = ContactFormat::Detect;
     bool json = false;
     bool forceCut = false;
+    bool strict = false;  // refuse an import that would leave anything out or change it
     bool dryRun = false;
     bool replace = false;
     bool fileOrder = false;

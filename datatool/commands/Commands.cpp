@@ -123,10 +123,38 @@ void List(std::ostream& err, const InputProblems& problems, std::string_view hea
     for (const InputProblem& p : problems) err << "  " << Describe(p) << "\n";
 }
 
+// What the import leaves out or changes, then what it noticed; with
+// --strict a loss refuses the import (the status then says so).
+std::optional<int> Report(std::ostream& err, const ImportReport& report, bool strict) {
+    const auto losses = report.LossLines(), warnings = report.WarningLines();
+    if (!losses.empty()) err << "Not kept or changed:\n";
+    for (const std::string& l : losses) err << "  " << l << "\n";
+    if (!warnings.empty()) err << "Noticed, nothing lost:\n";
+    for (const std::string& w : warnings) err << "  " << w << "\n";
+    if (!strict || !report.HasLosses()) return std::nullopt;
+    err << "Import refused (--strict), nothing was written.\n";
+    return kExitFound;
+}
+
+// Where the folder has no such file: an export of nothing would hide a
+// wrong folder, so it is said.
+int MissingDataFile(const char* file, const char* what, std::ostream& err) {
+    std::error_code ec;
+    err << "vantory-data: there is no " << what << " file " << file << " in " << fs::current_path(ec).string()
+        << "; name the data folder with --data-dir or --user-data\n";
+    return kExitFileError;
+}
+
 // The refusal while the desktop program runs; nullopt when writing may go on.
 std::optional<int> TakeLock(LockHold& hold, const WriteLock& lock, std::ostream& err) {
-    if (hold.Acquire() != LockOutcome::DesktopRuns) return std::nullopt;
+    const LockOutcome outcome = hold.Acquire();
     const std::string holder = lock.Holder();
+    if (outcome == LockOutcome::ImportRuns) {
+        err << "vantory-data: another import" << (holder.empty() ? std::string() : " (" + holder + ")")
+            << " is still writing into this data folder; try again when it has ended. Nothing was written.\n";
+        return kExitFileError;
+    }
+    if (outcome != LockOutcome::DesktopRuns) return std::nullopt;
     err << "vantory-data: VANTORY SOFTWARE - Desktop is running"
         << (holder.empty() ? std::string() : " (" + holder + ")")
         << "; close it before changing its data files. Nothing was written.\n";
@@ -157,8 +185,9 @@ int Check(const CommandLine& line, std::ostream& out) {
 
 int ExportContacts(const CommandLine& line, const std::string& output, std::ostream& out, std::ostream& err) {
     ContactRegister& reg = contactRegister;
-    if (const auto failure = LoadRegister(reg)) {
-        err << "vantory-data: " << failure->text << "\n";
+    if (!Files().Exists(kContactsFile)) return MissingDataFile(kContactsFile, "contacts", err);
+    if (LoadRegister(reg)) {
+        err << "vantory-data: cannot read the file " << kContactsFile << "\n";
         return kExitFileError;
     }
     std::vector<int> lines(static_cast<std::size_t>(reg.entryCount));
@@ -205,11 +234,11 @@ int ImportContacts(const CommandLine& line, const std::string& input, const Writ
                      (line.format == ContactFormat::Detect && !LooksLikeVCard(*file));
     const ReadContacts read = csv ? ReadContactsCsv(*file) : ReadVCards(*file);
     const ContactImportPlan plan = PlanContactImport(read, reg->entryCount, line.forceCut);
-    List(err, plan.cuts, "Cut to fit:");
     if (!plan.problems.empty()) {
         List(err, plan.problems, "Import refused, nothing was written:");
         return kExitFound;
     }
+    if (const auto refused = Report(err, plan.report, line.strict)) return *refused;
     if (line.dryRun) {
         out << "Would import " << Count(plan.records.size(), "contact", "contacts") << " (dry run, nothing written).\n";
         return kExitDone;
@@ -238,6 +267,7 @@ int ImportContacts(const CommandLine& line, const std::string& input, const Writ
 }
 
 int ExportNotes(const std::string& output, std::ostream& out, std::ostream& err) {
+    if (!Files().Exists(kNotesFile)) return MissingDataFile(kNotesFile, "notes", err);
     const std::optional<Bytes> file = Files().ReadAll(kNotesFile);
     if (!file) {
         err << "vantory-data: cannot read the file pelmotnf\n";
@@ -280,17 +310,20 @@ int ImportNotes(const CommandLine& line, const std::string& input, const WriteLo
         return kExitFileError;
     }
     const ReadNotes read = ReadNotesCalendar(*file);
-    NoteImportPlan plan = PlanNoteImport(read.notes, notesFile.table(), {line.replace, line.forceCut});
+    NoteImportPlan plan = PlanNoteImport(read.events, notesFile.table(), {line.replace});
     plan.problems.insert(plan.problems.begin(), read.problems.begin(), read.problems.end());
-    List(err, plan.cuts, "Cut to fit:");
-    List(err, plan.skipped, "Skipped:");
+    ImportReport report = read.report;
+    report.Append(plan.report);
     if (!plan.problems.empty()) {
         List(err, plan.problems, "Import refused, nothing was written:");
         return kExitFound;
     }
+    List(err, plan.skipped, "Skipped:");
+    if (const auto refused = Report(err, report, line.strict)) return *refused;
     const std::size_t replaced =
         static_cast<std::size_t>(std::count_if(plan.notes.begin(), plan.notes.end(), [](const NoteToSave& n) { return n.replaces; }));
-    const std::string summary = Count(plan.notes.size(), "note", "notes") + " (" + std::to_string(replaced) +
+    const std::string summary = Count(read.events.size(), "event", "events") + " as " +
+                                Count(plan.notes.size(), "note", "notes") + " (" + std::to_string(replaced) +
                                 " replacing a note), " + std::to_string(plan.skipped.size()) + " skipped";
     if (line.dryRun) {
         out << "Would import " << summary << " (dry run, nothing written).\n";

@@ -12,6 +12,8 @@ enum class LockOutcome {
     DesktopRuns,  // a desktop program running in this data folder holds it
     DesktopElsewhere,  // it runs in another folder: writing goes on, and no
                        // second copy can start here meanwhile
+    ImportRuns,   // another import in this data folder holds it, and has
+                  // not let go after a while
     Unavailable,  // the lock cannot be made at all; the desktop would run
                   // without it too, so writing goes on
 };

@@ -134,7 +134,7 @@ ReadContacts ReadContactsCsv(std::string_view file) {
     if (file.substr(0, 3) == "\xEF\xBB\xBF") file.remove_prefix(3);
     const std::string text = IsValidUtf8(file) ? std::string(file) : Cp1252ToUtf8(file);
     ReadContacts result;
-    result.item = "row";
+    result.kind = kRowItems;
     std::optional<InputProblem> open;
     const std::vector<Row> rows = ParseRows(text, open);
     if (rows.empty() || !IsOurHeader(rows.front())) {

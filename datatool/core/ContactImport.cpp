@@ -1,8 +1,8 @@
 #include "datatool/core/ContactImport.h"
 
-#include "base/core/TextCodec.h"
 #include "contacts/core/ContactRegister.h"
 #include "datatool/core/ContactColumns.h"
+#include "datatool/core/NearestCp1252.h"
 #include "datatool/core/Utf8.h"
 
 #include <string>
@@ -20,10 +20,20 @@ std::string CutTo(const std::string& text, std::size_t n) {
 }
 
 std::string Place(const ReadContacts& input, const PortableContact& c) {
-    return input.item + " " + std::to_string(c.number) + " (line " + std::to_string(c.line) + ")";
+    return std::string(input.kind.one) + " " + std::to_string(c.number) + " (line " + std::to_string(c.line) + ")";
 }
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+bool IsCategory(const std::string& s) { return s.empty() || (s.size() == 1 && s[0] >= '0' && s[0] <= '9'); }
+
+// Line breaks as blanks, one for each break.
+std::string OnOneLine(const std::string& text) {
+    std::string out = ToLf(text);
+    for (char& c : out)
+        if (c == '\n') c = ' ';
+    return out;
+}
 
 }  // namespace
 
@@ -31,22 +41,28 @@ ContactImportPlan PlanContactImport(const ReadContacts& input, std::int32_t cont
                                     bool forceCut) {
     ContactImportPlan plan;
     plan.problems = input.problems;
+    plan.report = input.report;
     for (const PortableContact& c : input.contacts) {
         const std::string where = Place(input, c);
+        const std::string item = ItemName(input.kind, c.number, c[ContactField::Person]);
         ContactTexts texts;
         for (int k = 0; k < kContactFieldCount; ++k) {
             const auto f = static_cast<ContactField>(k);
             const std::string field(TitleOf(f));
-            const std::string& utf8 = c[f];
+            std::string utf8 = c[f];
+            if (f == ContactField::Category && !IsCategory(utf8)) {
+                plan.report.Add(input.kind, ChangeKind::Changed, "category \"" + utf8 + "\" not kept: not a digit 0-9",
+                                item);
+                continue;
+            }
             if (!MayHoldLineBreaks(f) && utf8.find_first_of("\r\n") != std::string::npos) {
-                plan.problems.push_back({where, field, "holds a line break (only Address and Comments can)"});
-                continue;
+                utf8 = OnOneLine(utf8);
+                plan.report.Add(input.kind, ChangeKind::Changed, "line break in " + field + " stored as a blank", item);
             }
-            if (const auto bad = FirstUnstorableCharacter(utf8)) {
-                plan.problems.push_back({where, field, *bad + " cannot be stored in Windows-1252"});
-                continue;
-            }
-            std::string bytes = ToCrLf(*Utf8ToCp1252(utf8));
+            Cp1252Text stored = ToNearestCp1252(utf8);
+            for (const Replacement& r : stored.replaced)
+                plan.report.Add(input.kind, ChangeKind::Changed, DescribeReplacement(r), item);
+            std::string bytes = ToCrLf(stored.bytes);
             const std::size_t longest = LongestText(f);
             if (bytes.size() > longest) {
                 const std::string what = std::to_string(bytes.size()) + " characters, at most " +
@@ -56,7 +72,7 @@ ContactImportPlan PlanContactImport(const ReadContacts& input, std::int32_t cont
                     continue;
                 }
                 bytes = CutTo(bytes, longest);
-                plan.cuts.push_back({where, field, what + ": cut to " + std::to_string(bytes.size())});
+                plan.report.Add(input.kind, ChangeKind::Changed, field + " cut to fit", item);
             }
             texts[f] = std::move(bytes);
         }

@@ -1,9 +1,11 @@
 #pragma once
-// The check of a whole contacts import before anything is written: the
-// 2000-contact limit, every field's width (what the add/amend dialog takes),
-// characters Windows-1252 cannot hold, line breaks outside the address and
-// comments, and a missing person. With `forceCut` over-long fields are cut
-// and listed instead; every other problem still refuses the import.
+// The check of a whole contacts import before anything is written. The
+// 2000-contact limit, a field wider than the add/amend dialog takes and a
+// missing person refuse the whole import; with `forceCut` over-long fields
+// are cut instead. What can be kept otherwise is, and the report says what
+// was changed on the way: a character Windows-1252 cannot hold (its nearest
+// letter, else "?"), a line break outside the address and comments (a
+// blank), a category that is not a digit (left out), a cut.
 
 #include "contacts/core/ContactTexts.h"
 #include "datatool/core/InputProblem.h"
@@ -17,7 +19,7 @@ namespace vantory::datatool {
 struct ContactImportPlan {
     std::vector<ContactTexts> records;  // Windows-1252, CR LF, in file order
     InputProblems problems;             // any one refuses the whole import
-    InputProblems cuts;                 // fields cut to fit (forceCut)
+    ImportReport report;                // the reader's report and the changes made here
 };
 
 ContactImportPlan PlanContactImport(const ReadContacts& input, std::int32_t contactsStored,

@@ -1,12 +1,17 @@
 #pragma once
-// The check of a whole notes import before anything is written, keeping the
+// The plan of a whole notes import before anything is written, keeping the
 // notes file's limits: 500 notes, 510 characters of text, one note per date.
-// A date that already has a note in the file is skipped (and listed) unless
-// `replace`; two notes for one date in the input, an invalid date, a
-// character Windows-1252 cannot hold, an over-long text (unless `forceCut`)
-// or going over 500 notes refuse the whole import.
+// The events of one date share its note, one line each in time order
+// ("09:30 Title: description"; an all-day event without the time), and a
+// lone event's note is its title and text. What does not fit is cut, never
+// inside a line break; a character Windows-1252 cannot hold becomes its
+// nearest letter or "?"; an event without a valid date is left out. All of
+// it goes into the report. A date that already has a note is skipped (and
+// listed) unless `replace`; going over 500 notes refuses the whole import.
 
 #include "calendar/core/NoteDateTable.h"
+#include "datatool/core/CalendarEvent.h"
+#include "datatool/core/ImportReport.h"
 #include "datatool/core/InputProblem.h"
 #include "datatool/core/PortableNote.h"
 
@@ -22,19 +27,22 @@ struct NoteToSave {
 };
 
 struct NoteImportPlan {
-    std::vector<NoteToSave> notes;  // in file order
+    std::vector<NoteToSave> notes;  // in the order of each date's first event
     InputProblems problems;         // any one refuses the whole import
     InputProblems skipped;          // dates that already have a note
-    InputProblems cuts;             // texts cut to fit (forceCut)
+    ImportReport report;            // what was left out or changed
 };
 
 struct NoteImportOptions {
     bool replace = false;
-    bool forceCut = false;
 };
 
-NoteImportPlan PlanNoteImport(std::span<const PortableNote> notes, const NoteDateTable& stored,
+NoteImportPlan PlanNoteImport(std::span<const CalendarEvent> events, const NoteDateTable& stored,
                               const NoteImportOptions& options);
+
+// A note's text from its events, in UTF-8 with LF: one event's title and
+// text, or a line for each of several (already in time order).
+std::string NoteTextOf(std::span<const CalendarEvent* const> events);
 
 // "1998-11-25"
 std::string IsoDate(const Date& date);

@@ -2,6 +2,7 @@
 
 #include "base/core/TextCodec.h"
 #include "datatool/core/Utf8.h"
+#include "datatool/core/ValueDecoding.h"
 #include "datatool/core/VCardWriter.h"
 
 #include <algorithm>
@@ -138,51 +139,22 @@ bool IsPreferred(const ContentLine& line) {
     return false;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-std::string DecodeQuotedPrintable(std::string_view s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '=' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 && HexDigit(s[i + 2]) >= 0) {
-            out += static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 // The value's bytes as UTF-8, or a problem text.
 std::optional<std::string> DecodedValue(const ContentLine& line, std::string& problem) {
     const std::string encoding = Param(line, "ENCODING");
     if (encoding == "B" || encoding == "BASE64") return std::nullopt;  // pictures, keys: not ours
-    std::string bytes = encoding == "QUOTED-PRINTABLE" ? DecodeQuotedPrintable(line.value) : line.value;
-    const std::string charset = Param(line, "CHARSET");
-    if (charset == "ISO-8859-1" || charset == "WINDOWS-1252" || charset == "CP1252" ||
-        charset == "LATIN1")
-        return Cp1252ToUtf8(bytes);
-    if (!charset.empty() && charset != "UTF-8" && charset != "US-ASCII") {
-        problem = "character set " + charset + " is not supported (UTF-8, ISO-8859-1, Windows-1252)";
-        return std::nullopt;
-    }
-    if (IsValidUtf8(bytes)) return bytes;
-    if (charset.empty()) return Cp1252ToUtf8(bytes);  // an old file in the Windows code page
-    problem = "the value is not valid UTF-8";
-    return std::nullopt;
+    const std::string bytes = encoding == "QUOTED-PRINTABLE" ? DecodeQuotedPrintable(line.value) : line.value;
+    return CharsetToUtf8(bytes, Param(line, "CHARSET"), problem);
 }
 
 // Undoes the escapes and splits at unescaped `separator` (none when 0).
-std::vector<std::string> Unescape(std::string_view value, char separator) {
+// Version 2.1 knows only "\;": a backslash before anything else is a
+// character, so a path "C:\new" stays as written.
+std::vector<std::string> Unescape(std::string_view value, char separator, bool version21) {
     std::vector<std::string> parts(1);
     for (std::size_t i = 0; i < value.size(); ++i) {
         const char c = value[i];
-        if (c == '\\' && i + 1 < value.size()) {
+        if (c == '\\' && i + 1 < value.size() && (!version21 || value[i + 1] == ';')) {
             const char next = value[++i];
             parts.back() += next == 'n' || next == 'N' ? '\n' : next;
         } else if (separator != 0 && c == separator) {
@@ -204,7 +176,38 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view glue)
     return out;
 }
 
-// One card's properties, gathered until END:VCARD.
+std::string_view TrimmedBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// Properties that carry something of the person's the contacts cannot keep:
+// reported when a card has them.
+struct UnkeptProperty {
+    std::string_view name;
+    std::string_view what;
+};
+constexpr std::array kUnkept{
+    UnkeptProperty{"TITLE", "title not kept"},          UnkeptProperty{"ROLE", "role not kept"},
+    UnkeptProperty{"BDAY", "birthday not kept"},        UnkeptProperty{"ANNIVERSARY", "anniversary not kept"},
+    UnkeptProperty{"URL", "web address not kept"},      UnkeptProperty{"NICKNAME", "nickname not kept"},
+    UnkeptProperty{"LABEL", "address label not kept"},  UnkeptProperty{"IMPP", "chat address not kept"},
+    UnkeptProperty{"PHOTO", "photo not kept"},          UnkeptProperty{"CATEGORIES", "categories (groups) not kept"},
+};
+
+// What a second value of a kept property is called in the report.
+std::string_view SecondOf(ContactField f) {
+    switch (f) {
+    case ContactField::Address: return "second address not kept";
+    case ContactField::Phone: return "second phone number not kept";
+    case ContactField::Email: return "second e-mail address not kept";
+    case ContactField::Organization: return "second organization not kept";
+    default: return "second value not kept";
+    }
+}
+
+// One card's properties, taken at its END:VCARD, when its version is known.
 class CardBuilder {
 public:
     CardBuilder(int number, int line) {
@@ -212,76 +215,120 @@ public:
         contact_.line = line;
     }
 
+    void Keep(ContentLine line) { lines_.push_back(std::move(line)); }
+    int line() const { return contact_.line; }
+
+    PortableContact Finish(ImportReport& report) {
+        for (const ContentLine& l : lines_)
+            if (l.name == "VERSION") version21_ = Upper(l.value) == "2.1";
+        for (const ContentLine& l : lines_) TakeLine(l);
+        contact_[ContactField::Person] = fn_ && !fn_->empty() ? *fn_ : nameFromN_.value_or("");
+        const std::string item = ItemName(kCardItems, contact_.number, contact_[ContactField::Person]);
+        for (const auto& [change, what] : losses_) report.Add(kCardItems, change, what, item);
+        return std::move(contact_);
+    }
+
+private:
+    void TakeLine(const ContentLine& line) {
+        if (!IsUsed(line.name)) {
+            for (const UnkeptProperty& u : kUnkept)
+                if (u.name == line.name && !TrimmedBlanks(line.value).empty())
+                    Lose(std::string(u.what));
+            return;
+        }
+        std::string problem;
+        const auto value = DecodedValue(line, problem);
+        if (!problem.empty()) Lose(std::string(line.name) + " not kept: " + problem);
+        if (value) Take(line, *value);
+    }
+
+    static bool IsUsed(std::string_view n) {
+        return n == "FN" || n == "N" || n == "ORG" || n == "ADR" || n == "TEL" || n == "EMAIL" || n == "NOTE" ||
+               n == kRef1Property || n == kRef2Property || n == kCategoryProperty;
+    }
+
+    std::vector<std::string> Parts(const std::string& value, char separator) const {
+        return Unescape(value, separator, version21_);
+    }
+    std::string Whole(const std::string& value) const { return Parts(value, 0)[0]; }
+
     void Take(const ContentLine& line, const std::string& value) {
         const std::string& n = line.name;
         if (n == "FN") {
-            if (!fn_) fn_ = Unescape(value, 0)[0];
+            if (!fn_) fn_ = std::string(TrimmedBlanks(Whole(value)));
         } else if (n == "N") {
             if (!nameFromN_) {
-                const auto parts = Unescape(value, ';');
-                const std::string family = parts.size() > 0 ? parts[0] : std::string();
-                const std::string given = parts.size() > 1 ? parts[1] : std::string();
+                const auto parts = Parts(value, ';');
+                const std::string family(parts.size() > 0 ? TrimmedBlanks(parts[0]) : "");
+                const std::string given(parts.size() > 1 ? TrimmedBlanks(parts[1]) : "");
                 nameFromN_ = family.empty() || given.empty() ? family + given : family + ", " + given;
             }
         } else if (n == "ORG") {
-            Set(ContactField::Organization, Joined(Unescape(value, ';'), ", "));
+            Set(ContactField::Organization, Joined(Parts(value, ';'), ", "));
         } else if (n == "ADR") {
-            const auto parts = Unescape(value, ';');
+            const auto parts = Parts(value, ';');
             // Our own cards keep the whole address in the street component;
             // other writers' components become lines of their own.
             bool streetOnly = parts.size() > 2;
             for (std::size_t k = 0; k < parts.size(); ++k)
                 if (k != 2 && !parts[k].empty()) streetOnly = false;
-            Prefer(ContactField::Address, streetOnly ? parts[2] : Joined(parts, "\n"), line,
-                   adrPreferred_);
+            Prefer(ContactField::Address, streetOnly ? parts[2] : Joined(parts, "\n"), line, adrPreferred_);
         } else if (n == "TEL") {
-            std::string tel = Unescape(value, 0)[0];
+            std::string tel = Whole(value);
             if (Upper(tel.substr(0, 4)) == "TEL:") tel.erase(0, 4);
             Prefer(ContactField::Phone, tel, line, telPreferred_);
         } else if (n == "EMAIL") {
-            Prefer(ContactField::Email, Unescape(value, 0)[0], line, emailPreferred_);
-        } else if (n == "CATEGORIES") {
-            Set(ContactField::Category, Joined(Unescape(value, ','), ","));
+            Prefer(ContactField::Email, Whole(value), line, emailPreferred_);
+        } else if (n == kCategoryProperty) {
+            const std::string digit = Whole(value);
+            if (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') Set(ContactField::Category, digit);
+            else if (!digit.empty()) Lose("category \"" + digit + "\" not kept: not a digit 0-9");
         } else if (n == "NOTE") {
             std::string& comments = contact_[ContactField::Comments];
-            const std::string note = Unescape(value, 0)[0];
+            const std::string note = Whole(value);
             if (!note.empty()) comments += (comments.empty() ? "" : "\n") + note;
         } else if (n == kRef1Property) {
-            Set(ContactField::Ref1, Unescape(value, 0)[0]);
+            Set(ContactField::Ref1, Whole(value));
         } else if (n == kRef2Property) {
-            Set(ContactField::Ref2, Unescape(value, 0)[0]);
+            Set(ContactField::Ref2, Whole(value));
         }
     }
 
-    int line() const { return contact_.line; }
-
-    PortableContact Finish() {
-        contact_[ContactField::Person] = fn_ && !fn_->empty() ? *fn_ : nameFromN_.value_or("");
-        return std::move(contact_);
+    void Lose(std::string what, ChangeKind change = ChangeKind::Changed) {
+        losses_.emplace_back(change, std::move(what));
     }
 
-private:
     void Set(ContactField f, std::string text) {
-        if (!seen_[static_cast<std::size_t>(f)]) contact_[f] = std::move(text);
-        seen_[static_cast<std::size_t>(f)] = true;
+        const auto k = static_cast<std::size_t>(f);
+        if (seen_[k] && !text.empty() && text != contact_[f]) Lose(std::string(SecondOf(f)));
+        if (!seen_[k]) contact_[f] = std::move(text);
+        seen_[k] = true;
     }
 
     // The first of several, unless a later one is marked as preferred.
     void Prefer(ContactField f, std::string text, const ContentLine& line, bool& havePreferred) {
+        const auto k = static_cast<std::size_t>(f);
+        if (text.empty()) return;
         const bool preferred = IsPreferred(line);
-        if (seen_[static_cast<std::size_t>(f)] && (havePreferred || !preferred)) return;
+        if (seen_[k]) {
+            if (text != contact_[f]) Lose(std::string(SecondOf(f)));
+            if (havePreferred || !preferred) return;
+        }
         contact_[f] = std::move(text);
-        seen_[static_cast<std::size_t>(f)] = true;
+        seen_[k] = true;
         havePreferred = preferred;
     }
 
     PortableContact contact_;
+    std::vector<ContentLine> lines_;
+    bool version21_ = true;  // no VERSION: 2.1, as abook writes its cards
     std::optional<std::string> fn_;
     std::optional<std::string> nameFromN_;
     std::array<bool, kContactFieldCount> seen_{};
     bool adrPreferred_ = false;
     bool telPreferred_ = false;
     bool emailPreferred_ = false;
+    std::vector<std::pair<ChangeKind, std::string>> losses_;
 };
 
 std::string CardPlace(int card, int line) {
@@ -302,9 +349,15 @@ ReadContacts ReadVCards(std::string_view file) {
     std::optional<CardBuilder> card;
     int nested = 0;  // cards inside a card (AGENT) are not contacts of their own
     int cardCount = 0;
+    bool inPicture = false;  // a 2.1 base64 value goes on, unindented, to a blank line
     for (const auto& [number, text] : LogicalLines(file)) {
-        if (text.find_first_not_of(" \t") == std::string::npos) continue;
-        const auto line = ParseContentLine(number, text);
+        if (text.find_first_not_of(" \t") == std::string::npos) {
+            inPicture = false;
+            continue;
+        }
+        if (inPicture && text.find(':') == std::string::npos) continue;
+        inPicture = false;
+        auto line = ParseContentLine(number, text);
         const std::string place = card ? CardPlace(cardCount, number) : "line " + std::to_string(number);
         if (!line) {
             result.problems.push_back({place, {}, "not a vCard line (no ':')"});
@@ -323,7 +376,7 @@ ReadContacts ReadVCards(std::string_view file) {
             if (nested > 0) {
                 --nested;
             } else if (card) {
-                result.contacts.push_back(card->Finish());
+                result.contacts.push_back(card->Finish(result.report));
                 card.reset();
             } else {
                 result.problems.push_back({place, {}, "END:VCARD without BEGIN:VCARD"});
@@ -331,15 +384,13 @@ ReadContacts ReadVCards(std::string_view file) {
             continue;
         }
         if (!card || nested > 0) continue;
-        if (line->name == "VERSION") {
-            if (value != "2.1" && value != "3.0" && value != "4.0")
-                result.problems.push_back({place, "VERSION", "version " + line->value + " is not 2.1, 3.0 or 4.0"});
+        const std::string encoding = Param(*line, "ENCODING");
+        inPicture = encoding == "BASE64" || encoding == "B";
+        if (line->name == "VERSION" && value != "2.1" && value != "3.0" && value != "4.0") {
+            result.problems.push_back({place, "VERSION", "version " + line->value + " is not 2.1, 3.0 or 4.0"});
             continue;
         }
-        std::string problem;
-        const auto decoded = DecodedValue(*line, problem);
-        if (!problem.empty()) result.problems.push_back({place, line->name, problem});
-        if (decoded) card->Take(*line, *decoded);
+        card->Keep(std::move(*line));
     }
     if (card)
         result.problems.push_back(

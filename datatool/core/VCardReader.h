@@ -6,8 +6,11 @@
 // unmarked, not valid UTF-8) are converted. The person comes from FN, or
 // from N as "Family, Given"; the first (or preferred) ADR, TEL and EMAIL are
 // taken; NOTE lines become the comments; see VCardWriter.h for the rest.
-// Line breaks in the texts are LF.
+// Line breaks in the texts are LF. What a card holds that the contacts
+// cannot keep (a second e-mail address, a birthday, its groups, ...) is
+// reported, never guessed into another field.
 
+#include "datatool/core/ImportReport.h"
 #include "datatool/core/InputProblem.h"
 #include "datatool/core/PortableContact.h"
 
@@ -20,7 +23,8 @@ namespace vantory::datatool {
 struct ReadContacts {
     std::vector<PortableContact> contacts;
     InputProblems problems;      // the input cannot be read as it stands
-    std::string item = "card";  // what one contact is called in reports
+    ImportReport report;         // what was left out or changed in reading
+    ItemKind kind = kCardItems;  // what one contact is called in reports
 };
 
 ReadContacts ReadVCards(std::string_view file);

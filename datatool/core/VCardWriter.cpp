@@ -83,7 +83,7 @@ void AppendVCard(std::string& out, const ContactTexts& c) {
         }
         AppendProperty(out, "TEL", c.phone);
         AppendProperty(out, "EMAIL", c.email);
-        AppendProperty(out, "CATEGORIES", c.category);
+        AppendProperty(out, kCategoryProperty, c.category);
         AppendProperty(out, "NOTE", c.comments);
         AppendProperty(out, kRef1Property, c.ref1);
         AppendProperty(out, kRef2Property, c.ref2);

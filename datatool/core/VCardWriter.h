@@ -4,7 +4,8 @@
 //   ORG             organization
 //   ADR             address, the whole text in the street component
 //   TEL, EMAIL      phone, email
-//   CATEGORIES      category
+//   X-VANTORY-CATEGORY  category (CATEGORIES names groups, which the one
+//                   digit is not)
 //   NOTE            comments
 //   X-VANTORY-REF1  ref1;  X-VANTORY-REF2  ref2
 // Empty texts give no property (FN always stands, as vCard requires). Texts
@@ -19,6 +20,7 @@
 
 namespace vantory::datatool {
 
+inline constexpr char kCategoryProperty[] = "X-VANTORY-CATEGORY";
 inline constexpr char kRef1Property[] = "X-VANTORY-REF1";
 inline constexpr char kRef2Property[] = "X-VANTORY-REF2";
 

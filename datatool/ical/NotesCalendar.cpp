@@ -1,11 +1,13 @@
 #include "datatool/ical/NotesCalendar.h"
 
 #include "calendar/core/NoteFlag.h"
+#include "datatool/core/CalendarText.h"
 #include "datatool/core/NoteFlagNames.h"
 
 #include <libical/ical.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace vantory::datatool {
@@ -51,45 +53,113 @@ icalcomponent* EventOf(const PortableNote& note) {
     return event;
 }
 
-std::int32_t FlagOf(icalcomponent* event) {
+// The flag the first CATEGORIES value naming one gives, and whether any
+// value names something else (a category of the other program's).
+std::int32_t FlagOf(icalcomponent* event, bool& otherCategories) {
+    std::int32_t found = kFlagNotChosen;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_CATEGORIES_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_CATEGORIES_PROPERTY)) {
         const char* value = icalproperty_get_categories(p);
         std::string_view list = value ? value : "";
         while (!list.empty()) {
             const auto comma = list.find(',');
-            if (const auto flag = FlagOfName(list.substr(0, comma))) return *flag;
+            const std::string_view name = list.substr(0, comma);
+            const auto flag = FlagOfName(name);
+            if (flag && found == kFlagNotChosen) found = *flag;
+            if (!flag && !name.empty()) otherCategories = true;
             list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
         }
     }
-    return kFlagNotChosen;
+    return found;
 }
 
-void ReadEvent(icalcomponent* event, ReadNotes& out) {
-    PortableNote note;
-    note.number = static_cast<int>(out.notes.size()) + 1;
-    const std::string where = "event " + std::to_string(note.number);
+// libical's "No value for DESCRIPTION property. Removing entire property:"
+// as "No value for DESCRIPTION property", so that one kind counts once.
+std::string ErrorKind(const char* text) {
+    std::string s = text ? text : "";
+    if (const auto stop = s.find(". "); stop != std::string::npos) s.resize(stop);
+    while (!s.empty() && (s.back() == '.' || s.back() == ' ' || s.back() == ':')) s.pop_back();
+    return s;
+}
+
+bool HasText(icalcomponent* c, icalproperty_kind kind) {
+    for (icalproperty* p = icalcomponent_get_first_property(c, kind); p; p = icalcomponent_get_next_property(c, kind)) {
+        const char* v = icalproperty_get_value_as_string(p);
+        if (v && *v) return true;
+    }
+    return false;
+}
+
+std::string TextOf(const char* s) { return s ? s : ""; }
+
+// The date and time of a DTSTART: a date as it stands, a time with a zone
+// (UTC or a TZID) in the local zone, a floating time as written.
+bool StartOf(icalcomponent* event, CalendarEvent& e) {
+    icalproperty* p = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    if (!p) return false;
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start)) return false;
+    if (icaltime_is_date(start)) {
+        e.date = Date{start.year, start.month, start.day};
+        return true;
+    }
+    if (start.zone == nullptr) {
+        e.date = Date{start.year, start.month, start.day};
+        e.minute = start.hour * 60 + start.minute;
+        return true;
+    }
+    const time_t t = icaltime_as_timet_with_zone(start, start.zone);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return false;
+    e.date = Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    e.minute = local.tm_hour * 60 + local.tm_min;
+    return true;
+}
+
+void ReadEvent(icalcomponent* event, ReadNotes& out, int number) {
+    CalendarEvent e;
+    e.number = number;
+    e.summary = TextOf(icalcomponent_get_summary(event));
+    e.description = TextOf(icalcomponent_get_description(event));
+    const std::string item = ItemName(kEventItems, number, e.summary.substr(0, e.summary.find('\n')));
+    if (!StartOf(event, e)) {
+        out.report.Add(kEventItems, ChangeKind::NotImported, "no usable date (DTSTART missing or unreadable)", item);
+        return;
+    }
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_XLICERROR_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_XLICERROR_PROPERTY))
-        out.problems.push_back({where, {}, icalproperty_get_xlicerror(p)});
-    const icaltimetype start = icalcomponent_get_dtstart(event);
-    if (icaltime_is_null_time(start))
-        out.problems.push_back({where, "DTSTART", "missing: the event has no date"});
-    note.date = Date{start.year, start.month, start.day};
-    const char* description = icalcomponent_get_description(event);
-    const char* summary = icalcomponent_get_summary(event);
-    note.text = description && *description ? description : summary ? summary : "";
-    note.flag = FlagOf(event);
-    out.notes.push_back(std::move(note));
+        out.report.Add(kEventItems, ChangeKind::Warning, ErrorKind(icalproperty_get_xlicerror(p)), item);
+    if (icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) ||
+        icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY))
+        out.report.Add(kEventItems, ChangeKind::Changed, "recurrence not kept (the first date only)", item);
+    if (HasText(event, ICAL_LOCATION_PROPERTY))
+        out.report.Add(kEventItems, ChangeKind::Changed, "place (LOCATION) not kept", item);
+    if (icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT))
+        out.report.Add(kEventItems, ChangeKind::Changed, "reminder not kept", item);
+    bool otherCategories = false;
+    e.flag = FlagOf(event, otherCategories);
+    if (otherCategories) out.report.Add(kEventItems, ChangeKind::Changed, "categories not kept", item);
+    out.events.push_back(std::move(e));
 }
 
-void ReadCalendar(icalcomponent* calendar, ReadNotes& out) {
+void ReportNotEvents(icalcomponent* calendar, icalcomponent_kind kind, ItemKind items, ReadNotes& out) {
+    int number = 0;
+    for (icalcomponent* c = icalcomponent_get_first_component(calendar, kind); c;
+         c = icalcomponent_get_next_component(calendar, kind)) {
+        const std::string summary = TextOf(icalcomponent_get_summary(c));
+        out.report.Add(items, ChangeKind::NotImported, "not events", ItemName(items, ++number, summary));
+    }
+}
+
+void ReadCalendar(icalcomponent* calendar, ReadNotes& out, int& number) {
     for (icalproperty* p = icalcomponent_get_first_property(calendar, ICAL_XLICERROR_PROPERTY); p;
          p = icalcomponent_get_next_property(calendar, ICAL_XLICERROR_PROPERTY))
-        out.problems.push_back({{}, {}, icalproperty_get_xlicerror(p)});
+        out.report.Add(kFileItems, ChangeKind::Warning, ErrorKind(icalproperty_get_xlicerror(p)), {});
     for (icalcomponent* e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
          e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
-        ReadEvent(e, out);
+        ReadEvent(e, out, ++number);
+    ReportNotEvents(calendar, ICAL_VTODO_COMPONENT, kToDoItems, out);
+    ReportNotEvents(calendar, ICAL_VJOURNAL_COMPONENT, kJournalItems, out);
 }
 
 }  // namespace
@@ -109,18 +179,16 @@ std::string WriteNotesCalendar(std::span<const PortableNote> notes) {
 ReadNotes ReadNotesCalendar(std::string_view file) {
     ReadNotes out;
     icalerror_set_errors_are_fatal(0);
-    const std::string text(file);
+    ::tzset();  // TZ as it is now, for the local dates of timed events
+    const std::string text = PrepareCalendarText(file, out.report);
     Component root(icalparser_parse_string(text.c_str()));
-    if (!root) {
-        out.problems.push_back({{}, {}, "not an iCalendar file (no VCALENDAR)"});
-        return out;
-    }
-    if (icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT) {
+    int number = 0;
+    if (root && icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT) {
         for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
              c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
-            ReadCalendar(c, out);
-    } else if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
-        ReadCalendar(root.get(), out);
+            ReadCalendar(c, out, number);
+    } else if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
+        ReadCalendar(root.get(), out, number);
     } else {
         out.problems.push_back({{}, {}, "not an iCalendar file (no VCALENDAR)"});
     }

@@ -10,6 +10,8 @@
 //                       notes always give the same file.
 // Texts are UTF-8 with LF line breaks on both sides.
 
+#include "datatool/core/CalendarEvent.h"
+#include "datatool/core/ImportReport.h"
 #include "datatool/core/InputProblem.h"
 #include "datatool/core/PortableNote.h"
 
@@ -23,14 +25,19 @@ namespace vantory::datatool {
 std::string WriteNotesCalendar(std::span<const PortableNote> notes);
 
 struct ReadNotes {
-    std::vector<PortableNote> notes;  // every VEVENT, numbered from 1
-    InputProblems problems;           // the input cannot be read as it stands
+    std::vector<CalendarEvent> events;  // every VEVENT with a date, numbered from 1
+    InputProblems problems;             // the input cannot be read as it stands
+    ImportReport report;                // what was left out, changed or noticed
 };
 
-// Every VEVENT of the file: the date of its DTSTART (a date-time gives its
-// own date), DESCRIPTION as the text or else SUMMARY, and the first
-// CATEGORIES value that names a flag (kFlagNotChosen when none does, so the
-// store's default applies). Errors libical marks in the input are problems.
+// Every VEVENT of the file (after PrepareCalendarText): the date of its
+// DTSTART (a timed event's in the local time zone, from TZ or the system),
+// its SUMMARY and DESCRIPTION, and the first CATEGORIES value that names a
+// flag (kFlagNotChosen when none does, so the store's default applies).
+// An event without a usable DTSTART is left out; a recurrence, a place, a
+// reminder and other categories are reported as not kept; to-dos and
+// journal entries as not imported. Errors libical marks in properties no
+// note uses, and empty values, are warnings.
 ReadNotes ReadNotesCalendar(std::string_view file);
 
 }  // namespace vantory::datatool

@@ -1,6 +1,7 @@
 #include "datatool/program/InstanceLock.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace vantory::datatool {
@@ -113,6 +115,19 @@ bool HolderRuns(const LockInfo& info) {
     return running.empty() || fs::path(info.process).filename() == running;
 }
 
+// Whether another open file holds the lock file's flock: the copy that made
+// it, before it has written its lines, or one that is removing it.
+bool HeldByAnother(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// vantory-data's own imports take the lock too; they are not the desktop.
+bool IsAnImport(const LockInfo& info) { return fs::path(info.process).filename() == "vantory-data"; }
+
 // Whether process `pid` works in the current directory; true when that
 // cannot be told, so that doubt refuses.
 bool WorksHere(long pid) {
@@ -148,7 +163,13 @@ std::string InstanceLock::LockPath() const {
 LockOutcome InstanceLock::Acquire() {
     if (fd_ >= 0) return LockOutcome::Held;
     const std::string path = LockPath();
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // A lock just made and not yet written, or another import in this
+    // folder, is waited for a while: both end soon.
+    constexpr auto kPause = std::chrono::milliseconds(10);
+    constexpr int kAttempts = 500;
+    LockOutcome outcome = LockOutcome::ImportRuns;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(kPause);
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             SetNativeLocks(fd);
@@ -166,17 +187,21 @@ LockOutcome InstanceLock::Acquire() {
         const std::optional<LockInfo> info = ReadLockInfo(path);
         if (info && HolderRuns(*info)) {
             holderPid_ = info->pid;
-            return WorksHere(info->pid) ? LockOutcome::DesktopRuns : LockOutcome::DesktopElsewhere;
+            if (!WorksHere(info->pid)) return LockOutcome::DesktopElsewhere;
+            if (!IsAnImport(*info)) return LockOutcome::DesktopRuns;
+            outcome = LockOutcome::ImportRuns;
+            continue;
         }
+        if (!info && HeldByAnother(path)) continue;  // its maker is still writing it
         // A lock left by a copy that is gone: removed only under its own
         // locks, so a holder that still has it open keeps it.
         const int stale = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
         if (stale < 0) continue;
-        const bool removed = SetNativeLocks(stale) && ::unlink(path.c_str()) == 0;
+        if (SetNativeLocks(stale)) ::unlink(path.c_str());
         ::close(stale);
-        if (!removed) break;
+        outcome = LockOutcome::DesktopRuns;
     }
-    return LockOutcome::DesktopRuns;
+    return outcome;
 }
 
 void InstanceLock::Release() {

@@ -33,7 +33,7 @@ TEST(VCardWriterTest, OneCardWithEveryFieldEscapedAsRfc6350Asks) {
               (std::vector<std::string>{
                   "BEGIN:VCARD", "VERSION:4.0", "FN:Golf-Sampleperson\\, John", "N:Golf-Sampleperson;John;;;",
                   "ORG:A\\; Company", "ADR:;;123 Drive\\, City\\nLine 2;;;;", "TEL:(123) 123",
-                  "EMAIL:j@example.com", "CATEGORIES:4", "NOTE:Caf\xC3\xA9 \xE2\x82\xAC" "5\\nsecond; line",
+                  "EMAIL:j@example.com", "X-VANTORY-CATEGORY:4", "NOTE:Caf\xC3\xA9 \xE2\x82\xAC" "5\\nsecond; line",
                   "X-VANTORY-REF1:1999-05-21", "X-VANTORY-REF2:R\\\\2", "END:VCARD"}));
 }
 
@@ -101,18 +101,58 @@ INSTANTIATE_TEST_SUITE_P(
                     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nADR;TYPE=home:;;1 Road;Town;;12345;Land\r\nEND:VCARD\r\n",
                     ContactField::Address, "1 Road\nTown\n12345\nLand"},
         VersionCase{"groupedProperty", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nitem1.EMAIL:g@x.org\r\nEND:VCARD\r\n",
-                    ContactField::Email, "g@x.org"}),
+                    ContactField::Email, "g@x.org"},
+        VersionCase{"firstOfTwoNotPreferred",
+                    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nEMAIL;TYPE=work:w@x.org\r\nEMAIL;TYPE=home:h@x.org\r\nEND:VCARD\r\n",
+                    ContactField::Email, "w@x.org"},
+        VersionCase{"quotedPrintableEndingInAnEscape",
+                    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:A\r\nNOTE;QUOTED-PRINTABLE:Caf=E9\r\nEND:VCARD\r\n",
+                    ContactField::Comments, "Caf\xC3\xA9"},
+        // 2.1 escapes only the semicolon: a backslash before anything else stays.
+        VersionCase{"backslash21", "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:A\r\nORG:C:\\new\\;x\r\nEND:VCARD\r\n",
+                    ContactField::Organization, "C:\\new;x"},
+        VersionCase{"backslash30", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nNOTE:C:\\new\r\nEND:VCARD\r\n",
+                    ContactField::Comments, "C:\new"},
+        VersionCase{"versionAfterTheProperties", "BEGIN:VCARD\r\nNOTE:a\\nb\r\nVERSION:3.0\r\nFN:A\r\nEND:VCARD\r\n",
+                    ContactField::Comments, "a\nb"},
+        VersionCase{"blankBeforeTheName", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN: Ann Lee \r\nEND:VCARD\r\n",
+                    ContactField::Person, "Ann Lee"},
+        // A 2.1 picture's base64 lines, unindented, up to a blank line.
+        VersionCase{"unindentedPicture21",
+                    "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:A\r\nPHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQ\r\nSkZJRgAB\r\nAQEASABI==\r\n\r\n"
+                    "TEL:5\r\nEND:VCARD\r\n",
+                    ContactField::Phone, "5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VCardReaderTest, ReportsWhatCannotBeRead) {
     const ReadContacts read = ReadVCards(
-        "BEGIN:VCARD\r\nVERSION:5.0\r\nFN;CHARSET=KOI8-R:x\r\nno colon here\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:B\r\n");
-    ASSERT_EQ(read.problems.size(), 4u);
+        "BEGIN:VCARD\r\nVERSION:5.0\r\nFN:A\r\nno colon here\r\nEND:VCARD\r\nBEGIN:VCARD\r\nFN:B\r\n");
+    ASSERT_EQ(read.problems.size(), 3u);
     EXPECT_EQ(Describe(read.problems[0]), "card 1 (line 2): VERSION: version 5.0 is not 2.1, 3.0 or 4.0");
-    EXPECT_EQ(read.problems[1].field, "FN");
-    EXPECT_EQ(Describe(read.problems[2]), "card 1 (line 4): not a vCard line (no ':')");
-    EXPECT_EQ(Describe(read.problems[3]), "card 2 (line 6): the card has no END:VCARD");
+    EXPECT_EQ(Describe(read.problems[1]), "card 1 (line 4): not a vCard line (no ':')");
+    EXPECT_EQ(Describe(read.problems[2]), "card 2 (line 6): the card has no END:VCARD");
     EXPECT_FALSE(ReadVCards("Category,Person\r\n").problems.empty());
+}
+
+TEST(VCardReaderTest, ReportsWhatACardHoldsThatTheContactsCannotKeep) {
+    const ReadContacts read = ReadVCards(
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Zed\r\nEMAIL:a@x.org\r\nEMAIL:b@x.org\r\nEMAIL:c@x.org\r\n"
+        "CATEGORIES:Friends,Work\r\nBDAY:1970-01-01\r\nTITLE:\r\nNOTE;CHARSET=KOI8-R:x\r\n"
+        "PHOTO;ENCODING=b;CHARSET=KOI8-R:AAAA\r\nEND:VCARD\r\n"
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Bob\r\nEMAIL:a@x.org\r\nEMAIL:b@x.org\r\nEND:VCARD\r\n");
+    ASSERT_TRUE(read.problems.empty());
+    ASSERT_EQ(read.contacts.size(), 2u);
+    EXPECT_EQ(read.contacts[0][ContactField::Email], "a@x.org");
+    EXPECT_EQ(read.contacts[0][ContactField::Category], "");  // groups never become the digit
+    EXPECT_EQ(read.report.LossLines(),
+              (std::vector<std::string>{
+                  "2 cards: second e-mail address not kept (card 1 \"Anna Zed\", card 2 \"Bob\")",
+                  "1 card: categories (groups) not kept (card 1 \"Anna Zed\")",
+                  "1 card: birthday not kept (card 1 \"Anna Zed\")",
+                  "1 card: NOTE not kept: character set KOI8-R is not supported (UTF-8, ISO-8859-1, Windows-1252) "
+                  "(card 1 \"Anna Zed\")",
+                  "1 card: photo not kept (card 1 \"Anna Zed\")",
+              }));
 }
 
 TEST(ContactCsvTest, QuotesOnlyWhatNeedsItAndReadsItBack) {

@@ -128,6 +128,13 @@ TEST_F(CommandsTest, WhileTheDesktopRunsHereImportsWriteNothingButChecksAndExpor
     EXPECT_EQ(Tool({"import-contacts", "--dry-run", "in.csv"}, lock).status, kExitDone);
     EXPECT_EQ(Tool({"check"}, lock).status, 1);
 
+    lock.outcome = LockOutcome::ImportRuns;  // another import here, not the desktop
+    const Result busy = Tool({"import-contacts", "in.csv"}, lock);
+    EXPECT_EQ(busy.status, kExitFileError);
+    EXPECT_NE(busy.err.find("another import (process 42) is still writing"), std::string::npos) << busy.err;
+    EXPECT_EQ(busy.err.find("Desktop is running"), std::string::npos);
+    EXPECT_FALSE(Files().Exists(kContactsFile));
+
     lock.outcome = LockOutcome::DesktopElsewhere;
     EXPECT_EQ(Tool({"import-contacts", "in.csv"}, lock).status, kExitDone);
     EXPECT_EQ(Tool({"export-contacts", "--format", "vcard"}, lock).status, kExitDone);
@@ -143,8 +150,7 @@ TEST_F(CommandsTest, ARefusedImportLeavesTheFilesByteForByte) {
     EXPECT_EQ(refused.status, kExitFound);
     EXPECT_EQ(refused.err,
               "Import refused, nothing was written:\n"
-              "  row 3 (line 5): Person: missing\n"
-              "  row 4 (line 6): Person: U+4E2D cannot be stored in Windows-1252\n");
+              "  row 3 (line 5): Person: missing\n");
     EXPECT_EQ(Read(kContactsFile), before);
 }
 
@@ -233,6 +239,44 @@ TEST_F(CommandsTest, NotesExportLeavesOutInvalidDatesAndNamesSecondNotesOnADate)
     std::size_t events = 0;
     for (std::size_t at = 0; (at = exported.out.find("BEGIN:VEVENT", at)) != std::string::npos; ++at) ++events;
     EXPECT_EQ(events, 2u);
+}
+
+TEST_F(CommandsTest, EveryImportReportsWhatItLeftOutAndStrictRefusesThen) {
+    Write("in.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\r\nEMAIL:a@x.org\r\nEMAIL:b@x.org\r\nEND:VCARD\r\n");
+    const std::string report = "Not kept or changed:\n  1 card: second e-mail address not kept (card 1 \"Anna\")\n";
+    const Result strict = Tool({"import-contacts", "--strict", "in.vcf"}, lock);
+    EXPECT_EQ(strict.status, kExitFound);
+    EXPECT_EQ(strict.err, report + "Import refused (--strict), nothing was written.\n");
+    EXPECT_FALSE(Files().Exists(kContactsFile));
+    const Result dry = Tool({"import-contacts", "--dry-run", "in.vcf"}, lock);
+    EXPECT_EQ(dry.status, kExitDone);
+    EXPECT_EQ(dry.err, report);
+    EXPECT_FALSE(Files().Exists(kContactsFile));
+    const Result done = Tool({"import-contacts", "in.vcf"}, lock);
+    EXPECT_EQ(done.status, kExitDone);
+    EXPECT_EQ(done.err, report);
+    EXPECT_EQ(done.out, "Imported 1 contact into pelmosee.\n");
+
+    // Two events on one date share it; an empty DESCRIPTION is only noticed.
+    Write("in.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20201010\r\nSUMMARY:a\r\n"
+                    "DESCRIPTION:\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20201010\r\nSUMMARY:b\r\n"
+                    "END:VEVENT\r\nEND:VCALENDAR\r\n");
+    const Result notes = Tool({"import-notes", "--strict", "in.ics"}, lock);
+    EXPECT_EQ(notes.status, kExitDone) << notes.err;
+    EXPECT_EQ(notes.err, "Noticed, nothing lost:\n  1 event: No value for DESCRIPTION property (event 1 \"a\")\n");
+    EXPECT_EQ(notes.out, "Imported 2 events as 1 note (0 replacing a note), 0 skipped.\n");
+    EXPECT_NE(Tool({"export-notes"}, lock).out.find("DESCRIPTION:a\\nb"), std::string::npos);
+}
+
+TEST_F(CommandsTest, AnExportFromAFolderWithoutTheFileSaysSo) {
+    for (const auto& args : std::vector<std::vector<std::string_view>>{{"export-contacts", "--format", "vcard"},
+                                                                       {"export-notes"}}) {
+        const Result r = Tool(args, lock);
+        EXPECT_EQ(r.status, kExitFileError);
+        EXPECT_NE(r.err.find("file pel"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("name the data folder with --data-dir or --user-data"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Exit the program"), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(CommandsTest, WrongUsageIsRefusedBeforeAnythingRuns) {

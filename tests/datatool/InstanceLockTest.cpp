@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -94,6 +98,25 @@ TEST(InstanceLockTest, BothTakeOverALockLeftByACopyThatIsGone) {
     tool.Release();
     leaveStaleLock();
     EXPECT_TRUE(platform::SingleInstance(platform::SingleInstance::kDefaultName, dir.path()).TryAcquire());
+}
+
+TEST(InstanceLockTest, ALockFileStillBeingWrittenIsWaitedForNotTakenForTheDesktops) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.path().toStdString() + "/vantory-desktop.lock";
+    // Another import has made the file and holds its lock, but has not written
+    // its lines yet; it ends a moment later.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::unlink(path.c_str());
+        ::close(fd);
+    });
+    InstanceLock tool(dir.path().toStdString());
+    EXPECT_EQ(tool.Acquire(), LockOutcome::Held);
+    other.join();
 }
 
 }  // namespace
