@@ -8,6 +8,7 @@
 #include "calendar/core/NotesFile.h"
 #include "platform/HelpViewer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -18,18 +19,40 @@ namespace {
 const QRect kShownArea(0, 0, 630, 425);
 const QRect kYearArea(0, 0, 640, 480);
 const QRect kMonthArea(0, 0, 332, 328);
+constexpr int kBoxesAcross = 5;
+constexpr int kFocusBoxAtStart = 3;  // the anchor month
+constexpr int kWeek = 7;
+
+int Clamped(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+// An arrow's step: across by one, down or up by a row of `across`.
+int ArrowStep(int key, int across) {
+    switch (key) {
+    case Qt::Key_Left: return -1;
+    case Qt::Key_Right: return 1;
+    case Qt::Key_Up: return -across;
+    case Qt::Key_Down: return across;
+    default: return 0;
+    }
+}
+
+bool Opens(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space; }
 
 }  // namespace
 
 const CommandRow<TCalenderWindow> TCalenderWindow::kCommands[] = {
     {cmd::kShutDownWindow, &TCalenderWindow::ShutDown, "Esc; Ctrl+W"},
     {cmd::kMoreInformation, &TCalenderWindow::ShowHelp, "F1"},
-    {cmd::kBackInTime, &TCalenderWindow::GoBackInTime},
-    {cmd::kForwardInTime, &TCalenderWindow::GoForwardInTime},
-    {cmd::kCentreOnToday, &TCalenderWindow::CentreOnToday},
+    {cmd::kBackInTime, &TCalenderWindow::GoBackInTime, "PgUp"},
+    {cmd::kForwardInTime, &TCalenderWindow::GoForwardInTime, "PgDown"},
+    {cmd::kCentreOnToday, &TCalenderWindow::CentreOnToday, "Home"},
 };
 
-TCalenderWindow::TCalenderWindow(QWidget* parent) : TBaseCAL(parent) { SetCommands(this, kCommands); }
+TCalenderWindow::TCalenderWindow(QWidget* parent) : TBaseCAL(parent) {
+    SetCommands(this, kCommands);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Calendar"));
+}
 
 TCalenderWindow::~TCalenderWindow() = default;
 
@@ -46,6 +69,7 @@ void TCalenderWindow::SetupWindow() {
     today_ = Today();
     anchorYear_ = today_.year;
     anchorMonth_ = today_.month;
+    focusBox_ = kFocusBoxAtStart;
     WatchFrameExposure();
 }
 
@@ -77,14 +101,18 @@ void TCalenderWindow::Navigate(int years) {
     anchorYear_ += years;
     DrawYear();
     Invalidate();
+    std::vector<int> boxes;
+    for (int b = 1; b <= kMonthBoxCount; ++b) boxes.push_back(b);
+    accessibility_.NamesChanged(boxes);
+    accessibility_.FocusMoved();
 }
 
 void TCalenderWindow::CentreOnToday() {
     today_ = Today();
     anchorYear_ = today_.year;
     anchorMonth_ = today_.month;
-    DrawYear();
-    Invalidate();
+    if (viewMode_ == ViewMode::YearView) focusBox_ = kFocusBoxAtStart;
+    Navigate(0);
 }
 
 void TCalenderWindow::DrawYear() {
@@ -98,8 +126,12 @@ void TCalenderWindow::DrawYear() {
 void TCalenderWindow::DrawMonthView() {
     if (!painter_ || openBox_ < 1 || openBox_ > kMonthBoxCount) return;
     const MonthBox& box = boxes_[static_cast<std::size_t>(openBox_ - 1)];
-    painter_->Draw(monthImage_, QPoint(0, 0), GridKind::MonthView, box.year, box.month, today_, notes_, noteCount_,
-                   &shown_);
+    DrawMonthView(box.year, box.month);
+}
+
+void TCalenderWindow::DrawMonthView(std::int32_t year, std::int32_t month) {
+    if (!painter_) return;
+    painter_->Draw(monthImage_, QPoint(0, 0), GridKind::MonthView, year, month, today_, notes_, noteCount_, &shown_);
     viewMode_ = ViewMode::MonthView;
 }
 
@@ -126,6 +158,31 @@ void TCalenderWindow::ComposeScreen() {
     } else {
         screen.CopyFrom(yearImage_, kShownArea, QPoint(0, 0));
     }
+    if (FocusMarkShown()) DrawFocusMark(screen);
+}
+
+// Dotted around the focus month, in the gap between the boxes; two pixels
+// wide around the focus day, in the gap between the cells.
+void TCalenderWindow::DrawFocusMark(platform::Picture& screen) const {
+    if (viewMode_ == ViewMode::YearView) {
+        const CellRect& r = boxes_[static_cast<std::size_t>(focusBox_ - 1)].rect;
+        const QRect mark(r.left - 3, r.top - 3, r.right - r.left + 6, r.bottom - r.top + 6);
+        screen.HorizontalLine(mark.left(), mark.top(), mark.width(), Qt::black, platform::LineStyle::Dotted);
+        screen.HorizontalLine(mark.left(), mark.bottom(), mark.width(), Qt::black, platform::LineStyle::Dotted);
+        screen.VerticalLine(mark.left(), mark.top(), mark.height(), Qt::black, platform::LineStyle::Dotted);
+        screen.VerticalLine(mark.right(), mark.top(), mark.height(), Qt::black, platform::LineStyle::Dotted);
+        return;
+    }
+    if (!shown_.used[static_cast<std::size_t>(focusDay_)]) return;
+    const CellRect& c = shown_.cells[static_cast<std::size_t>(focusDay_)];
+    const QRect cell = QRect(c.left, c.top, c.right - c.left, c.bottom - c.top).translated(kMonthViewLeft, kMonthViewTop);
+    const QRect outer = cell.adjusted(-2, -2, 2, 2);
+    const QColor blue = QColor::fromRgb(kWeekdayBlue);
+    for (const QRect& band : {QRect(outer.left(), outer.top(), outer.width(), 2),
+                              QRect(outer.left(), outer.bottom() - 1, outer.width(), 2),
+                              QRect(outer.left(), outer.top(), 2, outer.height()),
+                              QRect(outer.right() - 1, outer.top(), 2, outer.height())})
+        screen.Fill(band, blue);
 }
 
 void TCalenderWindow::PaintScreen(const QRect& area) {
@@ -151,6 +208,10 @@ void TCalenderWindow::Uncovered() {
 }
 
 bool TCalenderWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && OwnKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::WindowActivate) Uncovered();
     if (event->type() == QEvent::Show) WatchFrameExposure();
     return TBaseCAL::event(event);
@@ -162,11 +223,26 @@ bool TCalenderWindow::eventFilter(QObject* watched, QEvent* event) {
     return TBaseCAL::eventFilter(watched, event);
 }
 
+// A click hides the keyboard's focus mark: with the mouse the window looks
+// as it always did.
 void TCalenderWindow::mousePressEvent(QMouseEvent* event) {
+    if (keyboardUsed_) {
+        keyboardUsed_ = false;
+        Invalidate();
+    }
     if (event->button() != Qt::RightButton || closed_) return;
+    CloseMonthView();
+}
+
+void TCalenderWindow::CloseMonthView() {
+    const bool wasShown = viewMode_ == ViewMode::MonthView;
     viewMode_ = ViewMode::YearView;
     CopyToScreen(yearImage_, kShownArea, QPoint(0, 0));
     Invalidate();
+    if (wasShown) {
+        accessibility_.ChildrenChanged();
+        accessibility_.FocusMoved();
+    }
 }
 
 void TCalenderWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -179,23 +255,135 @@ void TCalenderWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TCalenderWindow::MonthHitTest(QPoint point) {
-    const int b = vantory::MonthHitTest(boxes_, point.x(), point.y());
-    if (b > 0 && boxes_[static_cast<std::size_t>(b - 1)].year > 1900) {
-        openBox_ = b;
-        DrawMonthView();
-    }
+    OpenBox(vantory::MonthHitTest(boxes_, point.x(), point.y()));
     Invalidate();
+}
+
+// The month view of box b when it holds a year after 1900; the focus day is
+// today in today's month, else the first.
+void TCalenderWindow::OpenBox(int b) {
+    if (b <= 0 || boxes_[static_cast<std::size_t>(b - 1)].year <= 1900) return;
+    openBox_ = b;
+    focusBox_ = b;
+    DrawMonthView();
+    focusDay_ = shown_.year == today_.year && shown_.month == today_.month ? today_.day : 1;
+    accessibility_.ChildrenChanged();
+    accessibility_.FocusMoved();
 }
 
 // Answered from the month the view shows, which navigation does not change.
 void TCalenderWindow::DayHitTest(QPoint point) {
     const std::int32_t d = shown_.DayAt(point.x() - kMonthViewLeft, point.y() - kMonthViewTop);
     if (d == 0) return;
+    OpenNotesAt(d);
+}
+
+void TCalenderWindow::OpenNotesAt(std::int32_t d) {
     SharedState& s = State();
     s.selectedYear = shown_.year;
     s.selectedMonth = shown_.month;
     s.selectedDay = d;
     if (TBaseMain* main = Windows().mainWindow) main->OpenNotesForSelectedDate();
+}
+
+// Escape and Backspace close the month view, PageUp and PageDown step its
+// month: there the window takes them before the frame's shortcuts (which
+// shut the window and step the year).
+bool TCalenderWindow::OwnKey(const QKeyEvent& key) const {
+    if (viewMode_ != ViewMode::MonthView || key.modifiers() != Qt::NoModifier) return false;
+    switch (key.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
+void TCalenderWindow::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool taken = !closed_ && painter_ && plain &&
+                       (viewMode_ == ViewMode::YearView ? YearViewKey(*event) : MonthViewKey(*event));
+    if (!taken) {
+        TBaseCAL::keyPressEvent(event);
+        return;
+    }
+    if (!keyboardUsed_) {
+        keyboardUsed_ = true;
+        Invalidate();
+    }
+    event->accept();
+}
+
+bool TCalenderWindow::YearViewKey(const QKeyEvent& key) {
+    if (const int step = ArrowStep(key.key(), kBoxesAcross)) {
+        const int to = focusBox_ + step;
+        MoveFocus(to >= 1 && to <= kMonthBoxCount ? to : focusBox_, focusDay_);
+        return true;
+    }
+    if (Opens(key.key())) {
+        OpenBox(focusBox_);
+        Invalidate();
+        return true;
+    }
+    return false;
+}
+
+bool TCalenderWindow::MonthViewKey(const QKeyEvent& key) {
+    if (const int step = ArrowStep(key.key(), kWeek)) {
+        const std::int32_t to = focusDay_ + step;
+        MoveFocus(focusBox_, to >= 1 && to <= DaysInMonth(shown_.month, shown_.year) ? to : focusDay_);
+        return true;
+    }
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: OpenNotesAt(focusDay_); return true;
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace: CloseMonthView(); return true;
+    case Qt::Key_PageUp: StepShownMonth(-1); return true;
+    case Qt::Key_PageDown: StepShownMonth(1); return true;
+    default: return false;
+    }
+}
+
+void TCalenderWindow::MoveFocus(int box, std::int32_t day) {
+    const bool moved = box != focusBox_ || day != focusDay_;
+    focusBox_ = box;
+    focusDay_ = day;
+    Invalidate();
+    if (moved) accessibility_.FocusMoved();
+}
+
+// The month view shows the month before or after; the year view under it
+// stays, as under the bar's arrows.
+void TCalenderWindow::StepShownMonth(int months) {
+    std::int32_t year = shown_.year;
+    std::int32_t month = shown_.month + months;
+    if (month < 1) {
+        month = 12;
+        --year;
+    } else if (month > 12) {
+        month = 1;
+        ++year;
+    }
+    DrawMonthView(year, month);
+    focusDay_ = Clamped(focusDay_, 1, DaysInMonth(month, year));
+    Invalidate();
+    accessibility_.NamesChanged({CalendarItems::kMonthViewKey});
+    accessibility_.ChildrenChanged();
+    accessibility_.FocusMoved();
+}
+
+void TCalenderWindow::focusInEvent(QFocusEvent* event) {
+    TBaseCAL::focusInEvent(event);
+    if (keyboardUsed_) Invalidate();
+    accessibility_.FocusMoved();
+}
+
+void TCalenderWindow::focusOutEvent(QFocusEvent* event) {
+    TBaseCAL::focusOutEvent(event);
+    if (keyboardUsed_) Invalidate();
 }
 
 }  // namespace vantory

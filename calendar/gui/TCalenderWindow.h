@@ -7,11 +7,17 @@
 // "pelmoset"; the calendar looks at each paint, and also when it is uncovered
 // or activated, since Qt shows a raised window from its stored pixels without
 // painting.
+//
+// From the keyboard: a focus month in the year view (arrows, Return or Space
+// opens it), a focus day in the month view (arrows, Return opens its notes,
+// Escape or Backspace closes the view, PageUp/PageDown step its month). The
+// focus mark is drawn only once a key has been used, until the next click.
 
 #include "calendar/gui/FrameExposureWatch.h"
 #include "base/gui/TBaseCAL.h"
 #include "calendar/core/CalendarLayout.h"
 #include "calendar/core/CalendarNoteTable.h"
+#include "calendar/gui/CalendarItems.h"
 #include "calendar/gui/CalendarPictures.h"
 #include "calendar/gui/MonthGrid.h"
 
@@ -37,6 +43,8 @@ public:
 
     // The month view of box `openBox` as it stands now, recorded with its month.
     void DrawMonthView();
+    // The month view of another month (the keyboard's month steps).
+    void DrawMonthView(std::int32_t year, std::int32_t month);
 
     // What the window shows.
     ViewMode Mode() const { return viewMode_; }
@@ -45,6 +53,11 @@ public:
     const ShownMonth& Shown() const { return shown_; }
     Date TodayShown() const { return today_; }
     std::int32_t NoteCount() const { return noteCount_; }
+    const CalendarNoteTable& Notes() const { return notes_; }
+    // The keyboard's focus month (box 1..15) and focus day of the month view.
+    int FocusBox() const { return focusBox_; }
+    std::int32_t FocusDay() const { return focusDay_; }
+    bool FocusMarkShown() const { return keyboardUsed_ && hasFocus(); }
     const platform::Picture& YearImage() const { return yearImage_; }
     const platform::Picture& MonthImage() const { return monthImage_; }
 
@@ -55,6 +68,9 @@ protected:
     void PaintScreen(const QRect& area) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool IsClosed() const override { return closed_; }
@@ -70,6 +86,16 @@ private:
     void Uncovered();
     void MonthHitTest(QPoint point);
     void DayHitTest(QPoint point);
+    void OpenBox(int box);
+    void OpenNotesAt(std::int32_t day);
+    void CloseMonthView();
+    // The keys the year view and the month view take before any shortcut.
+    bool OwnKey(const QKeyEvent& key) const;
+    bool YearViewKey(const QKeyEvent& key);
+    bool MonthViewKey(const QKeyEvent& key);
+    void MoveFocus(int box, std::int32_t day);
+    void StepShownMonth(int months);
+    void DrawFocusMark(platform::Picture& screen) const;
     void Navigate(int years);
     void GoBackInTime() { Navigate(-1); }
     void GoForwardInTime() { Navigate(1); }
@@ -93,7 +119,12 @@ private:
     platform::Picture compositeImage_;
     bool firstPaintDone_ = false;
     bool closed_ = false;
+    int focusBox_ = 3;
+    std::int32_t focusDay_ = 1;
+    bool keyboardUsed_ = false;
     FrameExposureWatch exposure_;
+    CalendarItems items_{*this};
+    platform::DrawnAccessibility accessibility_{*this, items_, QAccessible::Client};
 };
 
 }  // namespace vantory

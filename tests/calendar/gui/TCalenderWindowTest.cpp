@@ -7,10 +7,12 @@
 #include "base/gui/SharedWindows.h"
 #include "calendar/core/SampleNotes.h"
 #include "calendar/gui/MonthGrid.h"
+#include "platform/AccessibleEvents.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
 #include "tests/calendar/gui/CalendarFixture.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 
@@ -21,7 +23,7 @@ using platform::SystemColour;
 using platform::SystemColourValue;
 
 constexpr QRgb kRed = 0xffff0000u, kBlue = 0xff0000ffu, kGreenDot = 0xff008000u, kPurple = 0xffff00ffu;
-constexpr QRgb kBlack = 0xff000000u;
+constexpr QRgb kBlack = 0xff000000u, kBlueInk = 0xff0000ffu;
 constexpr int kCentre = 1, kBack = 30, kForward = 31;
 
 QRgb Face(SystemColour c) { return SystemColourValue(c).rgb() | 0xff000000u; }
@@ -67,6 +69,19 @@ protected:
         window_->repaint();
     }
     QRgb Shown(QPoint p) const { return window_->Screen().Pixel(p); }
+    QAccessibleInterface* Accessible() const { return QAccessible::queryAccessibleInterface(window_); }
+    // The name of the item that has the focus inside the calendar, deepest first.
+    QString FocusName() const {
+        QAccessibleInterface* item = Accessible()->focusChild();
+        while (item && item->focusChild()) item = item->focusChild();
+        return item ? item->text(QAccessible::Name) : QString();
+    }
+    void TakeFocus() {
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+        window_->setFocus();
+        ASSERT_TRUE(window_->hasFocus());
+    }
 
     FakeMain main_;
     QPointer<TCalenderWindow> window_;
@@ -271,6 +286,154 @@ TEST_F(CalendarWindow, NavigationAndShutDown) {
     EXPECT_EQ(State().calendarOpen, kClosed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window_.isNull());
+}
+
+TEST_F(CalendarWindow, TheYearViewReadsAsMonthsOfNamedDays) {
+    QAccessibleInterface* calendar = Accessible();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->text(QAccessible::Name), QStringLiteral("Calendar"));
+    ASSERT_EQ(calendar->childCount(), kMonthBoxCount);
+    QAccessibleInterface* march = calendar->child(2);
+    EXPECT_EQ(march->role(), QAccessible::List);
+    EXPECT_EQ(march->text(QAccessible::Name), QStringLiteral("March 1998"));
+    EXPECT_EQ(march->text(QAccessible::Description), QStringLiteral("current month, red and purple flags"));
+    EXPECT_EQ(calendar->child(3)->text(QAccessible::Description), QStringLiteral("blue flag"));  // 0 and 7 draw none
+    EXPECT_EQ(calendar->child(0)->text(QAccessible::Description), QString());
+    EXPECT_EQ(calendar->child(1)->childCount(), 28);
+    EXPECT_EQ(calendar->indexOfChild(march), 2);
+
+    struct Case {
+        int box, day;
+        const char* name;
+    };
+    const Case cases[] = {
+        {3, 15, "Sunday 15 March 1998, today"},
+        {3, 5, "Thursday 5 March 1998, note with red flag"},
+        {4, 10, "Friday 10 April 1998, note with blue flag"},
+        {4, 11, "Saturday 11 April 1998"},
+        {4, 12, "Sunday 12 April 1998"},
+        {15, 31, "Wednesday 31 March 1999"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* box = calendar->child(c.box - 1);
+        QAccessibleInterface* day = box->child(c.day - 1);
+        ASSERT_TRUE(day && day->isValid()) << c.name;
+        EXPECT_EQ(day->text(QAccessible::Name), QString::fromLatin1(c.name));
+        EXPECT_EQ(day->role(), QAccessible::ListItem);
+        EXPECT_EQ(day->parent(), box);
+        EXPECT_EQ(box->indexOfChild(day), c.day - 1);
+    }
+    // 15 March 1998, a Sunday: third row, first column; found again by its place.
+    QAccessibleInterface* today = march->child(14);
+    const QPoint cell = window_->mapToGlobal(YearCell(3, 0, 2));
+    EXPECT_EQ(today->rect(), QRect(cell, QSize(12, 12)));
+    EXPECT_EQ(calendar->childAt(cell.x() + 5, cell.y() + 5), march);
+    EXPECT_EQ(march->childAt(cell.x() + 5, cell.y() + 5), today);
+}
+
+TEST_F(CalendarWindow, TheMonthViewJoinsTheTreeWhileShown) {
+    platform::AccessibleEventLog events;
+    OpenBox(3);
+    QAccessibleInterface* calendar = Accessible();
+    ASSERT_EQ(calendar->childCount(), kMonthBoxCount + 1);
+    QAccessibleInterface* view = calendar->child(0);
+    EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("March 1998"));
+    EXPECT_EQ(view->text(QAccessible::Description),
+              QStringLiteral("Left button on day for notes. Right button to close."));
+    ASSERT_EQ(view->childCount(), 31);
+    EXPECT_EQ(view->child(19)->text(QAccessible::Name), QStringLiteral("Friday 20 March 1998, note with purple flag"));
+    EXPECT_EQ(view->child(0)->rect(), QRect(window_->mapToGlobal(QPoint(kMonthViewLeft + 10, kMonthViewTop + 55)),
+                                            QSize(43, 43)));
+    EXPECT_EQ(calendar->child(3), Accessible()->child(3));  // one interface per item
+    EXPECT_FALSE(events.Take(QAccessible::ObjectReorder).empty());
+
+    QTest::mousePress(window_, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(calendar->childCount(), kMonthBoxCount);
+    EXPECT_FALSE(view->isValid());
+    EXPECT_FALSE(events.Take(QAccessible::ObjectReorder).empty());
+}
+
+TEST_F(CalendarWindow, EveryJobFromTheKeyboard) {
+    TakeFocus();
+    State().calendarOpen = kOpen;
+    platform::AccessibleEventLog events;
+    EXPECT_EQ(FocusName(), QStringLiteral("March 1998"));
+    struct Step {
+        Qt::Key key;
+        const char* focus;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, "April 1998"},
+        {Qt::Key_Down, "September 1998"},
+        {Qt::Key_Down, "February 1999"},
+        {Qt::Key_Down, "February 1999"},  // the last row
+        {Qt::Key_Up, "September 1998"},
+        {Qt::Key_Up, "April 1998"},
+        {Qt::Key_Left, "March 1998"},
+        {Qt::Key_Return, "Sunday 15 March 1998, today"},  // the month view starts at today
+        {Qt::Key_Left, "Saturday 14 March 1998"},
+        {Qt::Key_Up, "Saturday 7 March 1998"},
+        {Qt::Key_Up, "Saturday 7 March 1998"},  // the first week
+        {Qt::Key_PageDown, "Tuesday 7 April 1998"},
+        {Qt::Key_PageUp, "Saturday 7 March 1998"},
+        {Qt::Key_Escape, "March 1998"},
+        {Qt::Key_Space, "Sunday 15 March 1998, today"},
+        {Qt::Key_Backspace, "March 1998"},
+    };
+    for (const Step& s : steps) {
+        QTest::keyClick(window_, s.key);
+        EXPECT_EQ(FocusName(), QString::fromLatin1(s.focus)) << s.focus;
+    }
+    const std::vector<QString> focus = events.Take(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.front(), QStringLiteral("April 1998"));
+    EXPECT_EQ(focus.back(), QStringLiteral("March 1998"));
+
+    // Return on a day opens its notes; the month view stays.
+    QTest::keyClick(window_, Qt::Key_Return);
+    QTest::keyClick(window_, Qt::Key_Right);
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(main_.dates, (std::vector<Date>{{1998, 3, 16}}));
+    EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::MonthView);
+    QAccessibleInterface* day = Accessible()->focusChild()->focusChild();
+    EXPECT_TRUE(day->state().focused);
+
+    // In the year view PageUp and PageDown step the year, as the bar's arrows.
+    QTest::keyClick(window_, Qt::Key_Escape);
+    QTest::keyClick(window_, Qt::Key_PageUp);
+    EXPECT_EQ(window_->Boxes()[2].year, 1997);
+    EXPECT_EQ(FocusName(), QStringLiteral("March 1997"));
+    EXPECT_FALSE(events.Take(QAccessible::NameChanged).empty());
+
+    // Escape closed only the month view so far; in the year view it shuts the window.
+    EXPECT_EQ(State().calendarOpen, kOpen);
+    QTest::keyClick(window_, Qt::Key_Escape);
+    EXPECT_EQ(State().calendarOpen, kClosed);
+}
+
+TEST_F(CalendarWindow, TheFocusMarkComesWithTheKeyboardAndGoesWithAClick) {
+    TakeFocus();
+    window_->repaint();
+    const QImage mouseLook = window_->Screen().Image();
+
+    QTest::keyClick(window_, Qt::Key_Right);  // April 1998, box 4 at (370, 10)
+    window_->repaint();
+    EXPECT_EQ(Shown(QPoint(367, 7)), kBlack);
+    EXPECT_EQ(Shown(QPoint(368, 7)), Face(SystemColour::ButtonFace));  // dotted
+    EXPECT_EQ(Shown(QPoint(482, 61)), kBlack);
+
+    QTest::mousePress(window_, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(window_, Qt::LeftButton, {}, QPoint(5, 5));
+    window_->repaint();
+    EXPECT_EQ(window_->Screen().Image(), mouseLook);
+
+    // In the month view around the focus day: 1 April 1998 is a Wednesday.
+    QTest::keyClick(window_, Qt::Key_Return);
+    window_->repaint();
+    const QPoint cell(kMonthViewLeft + 145, kMonthViewTop + 55);
+    EXPECT_EQ(Shown(cell + QPoint(-2, 20)), kBlueInk);
+    EXPECT_EQ(Shown(cell + QPoint(44, 20)), kBlueInk);
+    EXPECT_EQ(Shown(cell + QPoint(0, 20)), kBlack);  // the cell's own outline stays
 }
 
 }  // namespace
