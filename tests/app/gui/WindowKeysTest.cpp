@@ -10,6 +10,7 @@
 #include "base/gui/VantoryButtonGadget.h"
 #include "base/gui/VantoryControlBar.h"
 #include "base/gui/VantoryFrame.h"
+#include "base/gui/VantoryWindow.h"
 #include "calendar/gui/TNOTESEdit.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
@@ -127,14 +128,15 @@ TEST_F(WindowKeys, TipsOfKeyedButtonsShowTheKeysAfterTheHint) {
             ASSERT_NE(Button(frame, w.help), nullptr);
             EXPECT_EQ(Button(frame, w.help)->toolTip(), Hint(w.help) + QStringLiteral(" (F1)"));
         }
-        // A command without a key keeps the plain hint; every button of the
-        // bar has a handler.
+        // A command without a key keeps the plain hint, one with keys shows
+        // them; every button of the bar has a handler.
+        const VantoryWindow* client = static_cast<VantoryFrame*>(frame)->Client();
         for (VantoryControlBar* bar : static_cast<VantoryFrame*>(frame)->Bars())
             for (VantoryButtonGadget* b : bar->Buttons()) {
-                EXPECT_TRUE(static_cast<VantoryFrame*>(frame)->Client()->HandlesCommand(b->Id())) << b->Id();
-                if (b->Id() != w.shutDown && b->Id() != w.help) {
-                    EXPECT_EQ(b->toolTip(), Hint(b->Id())) << b->Id();
-                }
+                EXPECT_TRUE(client->HandlesCommand(b->Id())) << b->Id();
+                const QString keys = client->KeysOf(b->Id());
+                EXPECT_EQ(b->toolTip(), keys.isEmpty() ? Hint(b->Id()) : Hint(b->Id()) + QStringLiteral(" (%1)").arg(keys))
+                    << b->Id();
             }
         static_cast<VantoryFrame*>(frame)->Client()->Command(w.shutDown);
         FlushDeletes();
