@@ -154,10 +154,26 @@ IoStatus PosixFileSystem::WriteAt(const std::string& path, std::uint64_t offset,
 }
 
 IoStatus PosixFileSystem::WriteNew(const std::string& path, std::span<const std::uint8_t> data) {
-    Descriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Descriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!fd.valid()) return IoStatus::OpenFailed;
     if (!WriteFully(fd.get(), 0, data) || ::fsync(fd.get()) != 0) return IoStatus::WriteFailed;
     return fd.close() ? IoStatus::Ok : IoStatus::WriteFailed;
+}
+
+// Made private first, then given the owner (where permitted: only root may
+// give a file away, a member of both groups may change its group) and then
+// the bits, as a change of owner clears the set-id bits.
+bool PosixFileSystem::CreateLike(const std::string& model, const std::string& path) {
+    struct stat st {};
+    if (::stat(model.c_str(), &st) != 0) return errno == ENOENT;
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (!fd.valid()) return false;
+    if (::fchown(fd.get(), st.st_uid, st.st_gid) != 0) {
+        if (errno != EPERM) return false;
+        if (::fchown(fd.get(), static_cast<uid_t>(-1), st.st_gid) != 0 && errno != EPERM) return false;
+    }
+    if (::fchmod(fd.get(), st.st_mode & 07777) != 0) return false;
+    return fd.close();
 }
 
 bool PosixFileSystem::Remove(const std::string& path) {
@@ -178,7 +194,7 @@ IoStatus ReplaceFile(const std::string& name, std::span<const std::uint8_t> data
     FileSystem& fs = Files();
     const std::string path = ResolvedTarget(name);
     const std::string side = FreeSideName(fs, path);
-    const IoStatus written = fs.WriteNew(side, data);
+    const IoStatus written = fs.CreateLike(path, side) ? fs.WriteNew(side, data) : IoStatus::OpenFailed;
     if (written != IoStatus::Ok) {
         fs.Remove(side);
         return written;
@@ -208,7 +224,7 @@ IoStatus InstallWorkFile(const std::string& dataFile, const std::string& workFil
     std::optional<std::string> side;
     if (auto old = fs.ReadAll(dataFile)) {
         side = FreeSideName(fs, previousFile);
-        if (fs.WriteNew(*side, *old) != IoStatus::Ok) {
+        if (!fs.CreateLike(dataFile, *side) || fs.WriteNew(*side, *old) != IoStatus::Ok) {
             fs.Remove(*side);
             return IoStatus::WriteFailed;
         }
@@ -231,7 +247,7 @@ IoStatus WriteAndInstallWorkFile(const std::string& dataFile, const std::string&
                                  const std::string& previousFile,
                                  std::span<const std::uint8_t> content) {
     FileSystem& fs = Files();
-    IoStatus status = fs.WriteNew(workFile, content);
+    IoStatus status = fs.CreateLike(dataFile, workFile) ? fs.WriteNew(workFile, content) : IoStatus::OpenFailed;
     if (status == IoStatus::Ok) status = InstallWorkFile(dataFile, workFile, previousFile);
     if (status != IoStatus::Ok) fs.Remove(workFile);
     return status;

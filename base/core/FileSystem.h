@@ -45,8 +45,19 @@ public:
     // it was before the call.
     virtual IoStatus WriteAt(const std::string& path, std::uint64_t offset,
                              std::span<const std::uint8_t> data) = 0;
-    // Creates or truncates `path`, writes `data` and flushes it to disk.
+    // Creates or truncates `path`, writes `data` and flushes it to disk. A
+    // new file gets the mode the umask leaves; an existing one keeps its own.
     virtual IoStatus WriteNew(const std::string& path, std::span<const std::uint8_t> data) = 0;
+    // Makes `path` an empty file with the permission bits of `model` and,
+    // where the process may set them, its owner and group, before anything
+    // is written into it: a file that takes `model`'s place is never open to
+    // more people than `model` was. True without making anything when
+    // `model` does not exist. The default is for doubles without modes.
+    virtual bool CreateLike(const std::string& model, const std::string& path) {
+        (void)model;
+        (void)path;
+        return true;
+    }
     virtual bool Remove(const std::string& path) = 0;  // true also when it did not exist
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
     // A second name for the same file; false where links are not supported.
@@ -79,6 +90,7 @@ public:
     IoStatus WriteAt(const std::string& path, std::uint64_t offset,
                      std::span<const std::uint8_t> data) override;
     IoStatus WriteNew(const std::string& path, std::span<const std::uint8_t> data) override;
+    bool CreateLike(const std::string& model, const std::string& path) override;
     bool Remove(const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Link(const std::string& existing, const std::string& newName) override;
@@ -86,7 +98,8 @@ public:
 
 // Replaces the whole content of `path` so that a crash at any moment leaves
 // either the old or the new content under that name: the data goes to a
-// side file which is flushed and then renamed over `path`.
+// side file which is flushed and then renamed over `path`. The file keeps its
+// permission bits, owner and group (CreateLike).
 IoStatus ReplaceFile(const std::string& path, std::span<const std::uint8_t> data);
 
 // Read-modify-write of a whole file that must already exist: `change` edits
@@ -98,7 +111,7 @@ IoStatus ReplaceFile(const std::string& path, std::span<const std::uint8_t> data
 IoStatus RewriteFile(const std::string& path, const std::function<bool(Bytes&)>& change);
 
 // Installs a freshly written and flushed work file as the data file and keeps
-// the old data file as the previous generation:
+// the old data file as the previous generation (with the data file's access):
 //   previous := old data file, data file := work file, work file gone.
 // The data file's name never stands empty in between, and a crash at any
 // moment leaves the previous generation whole: the old data file is copied
@@ -107,8 +120,8 @@ IoStatus InstallWorkFile(const std::string& dataFile, const std::string& workFil
                          const std::string& previousFile);
 
 // The whole of a removal: writes `content` as the work file, flushed, then
-// installs it as above. On failure the work file is gone again and the data
-// file stands as it was.
+// installs it as above; the work file takes the data file's access. On failure
+// the work file is gone again and the data file stands as it was.
 IoStatus WriteAndInstallWorkFile(const std::string& dataFile, const std::string& workFile,
                                  const std::string& previousFile,
                                  std::span<const std::uint8_t> content);

@@ -52,6 +52,11 @@ IoStatus FailingFileSystem::WriteNew(const std::string& path, std::span<const st
     return partial == IoStatus::OpenFailed ? partial : IoStatus::WriteFailed;
 }
 
+bool FailingFileSystem::CreateLike(const std::string& model, const std::string& path) {
+    if (failCreates_ && !Exists(path)) return false;
+    return PosixFileSystem::CreateLike(model, path);
+}
+
 bool FailingFileSystem::Rename(const std::string& from, const std::string& to) {
     return !failRenames_ && PosixFileSystem::Rename(from, to);
 }

@@ -32,6 +32,7 @@ public:
     IoStatus WriteAt(const std::string& path, std::uint64_t offset,
                      std::span<const std::uint8_t> data) override;
     IoStatus WriteNew(const std::string& path, std::span<const std::uint8_t> data) override;
+    bool CreateLike(const std::string& model, const std::string& path) override;
     bool Rename(const std::string& from, const std::string& to) override;
     bool Link(const std::string& existing, const std::string& newName) override;
 

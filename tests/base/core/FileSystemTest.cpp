@@ -77,6 +77,31 @@ TEST_F(FileSystemTest, ReplaceFileSparesOtherFilesAndFollowsLinks) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
+// The mode bits of every write path are held by the reliability check; here
+// the owner and group, which only root may give away, and the set-id bits.
+TEST_F(FileSystemTest, AReplacementKeepsTheOwnerGroupAndSpecialBits) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file to another owner";
+    constexpr uid_t kOwner = 4321;
+    constexpr gid_t kGroup = 4322;
+    for (const char* name : {"data", "target"}) {
+        ASSERT_EQ(fs.WriteNew(name, B({1})), IoStatus::Ok);
+        ASSERT_EQ(::chown(name, kOwner, kGroup), 0);
+        ASSERT_EQ(::chmod(name, 02640), 0);
+    }
+    ASSERT_EQ(fs.WriteNew("work", B({2})), IoStatus::Ok);
+    ASSERT_EQ(::symlink("target", "link"), 0);
+    ASSERT_EQ(ReplaceFile("link", B({3})), IoStatus::Ok);
+    ASSERT_EQ(WriteAndInstallWorkFile("data", "work", "prev", B({4})), IoStatus::Ok);
+    for (const char* name : {"target", "data", "prev"}) {
+        SCOPED_TRACE(name);
+        struct stat st {};
+        ASSERT_EQ(::stat(name, &st), 0);
+        EXPECT_EQ(st.st_uid, kOwner);
+        EXPECT_EQ(st.st_gid, kGroup);
+        EXPECT_EQ(st.st_mode & 07777, 02640u);
+    }
+}
+
 TEST_F(FileSystemTest, ReplaceFileReportsAnUnwritableDirectory) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
