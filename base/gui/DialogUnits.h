@@ -37,6 +37,11 @@ constexpr PixelRect DialogRectToPixels(int x, int y, int width, int height, cons
             DialogYToPixels(height, units)};
 }
 
+// "MS Sans Serif" 8 point, the face every dialog was laid out in, had base
+// units 6 x 13. The layout keeps them whichever face draws the text: the
+// substitute's own cell would squash every vertical position.
+inline constexpr DialogBaseUnits kMsSansSerif8BaseUnits{6, 13};
+
 // The pixel height of a font cell for a size in points on a 96 dpi screen
 // (8 points: 13 pixels, as "MS Sans Serif" 8 had).
 constexpr int CellHeightForPoints(int points) { return MulDivRounded(points, 8, 5); }

@@ -31,37 +31,30 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-constexpr int kNarrowestStretch = 75;  // percent
-
 QRect PixelGeometry(const ControlResource& c, const DialogBaseUnits& units) {
     const PixelRect r = DialogRectToPixels(c.x, c.y, c.width, c.height, units);
     return {r.x, r.y, r.width, r.height};
 }
 
-// The substitute face runs wider than the 1998 one: a one-line text that
-// would wrap out of its box is narrowed to fit instead.
-void FitOneLine(QLabel& label, const QRect& box) {
+// The substitute face runs wider than the 1998 one: a text that would wrap
+// out of its box is set smaller to fit instead.
+void FitInBox(QLabel& label, const QRect& box) {
     const QFontMetrics metrics(label.font());
-    if (box.height() >= 2 * metrics.lineSpacing() || label.text().contains(u'\n')) return;
-    const int needed = metrics.horizontalAdvance(label.text());
-    if (needed <= box.width() || needed <= 0) return;
-    QFont narrow = label.font();
-    narrow.setStretch(std::max(kNarrowestStretch, box.width() * 100 / needed));
-    label.setFont(narrow);
-    label.setWordWrap(false);
+    if (box.height() < 2 * metrics.lineSpacing() && !label.text().contains(u'\n')) {
+        label.setFont(platform::FittedToWidth(label.font(), label.text(), box.width()));
+        label.setWordWrap(false);
+    } else if (label.wordWrap()) {
+        label.setFont(platform::FittedToBox(label.font(), label.text(), box.size()));
+    }
 }
 
-// The same for a check box's text beside its indicator.
+// The same for a check or radio box's text beside its indicator.
 void FitOneLine(QAbstractButton& button, const QRect& box) {
-    const QFontMetrics metrics(button.font());
     const int indicator = button.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
                           button.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &button);
     const int room = box.width() - indicator;
-    const int needed = metrics.horizontalAdvance(button.text());
-    if (needed <= room || needed <= 0 || room <= 0) return;
-    QFont narrow = button.font();
-    narrow.setStretch(std::max(kNarrowestStretch, room * 100 / needed));
-    button.setFont(narrow);
+    if (room <= 0) return;
+    button.setFont(platform::FittedToWidth(button.font(), button.text(), room));
 }
 
 constexpr int kIconSize = 32;
@@ -108,6 +101,12 @@ DialogBaseUnits ResourceDialog::MeasureBaseUnits(const QFont& font) {
     return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
+DialogBaseUnits ResourceDialog::BaseUnitsFor(std::string_view face, int points, const QFont& font) {
+    if (points == 8 && Text(face).compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return kMsSansSerif8BaseUnits;
+    return MeasureBaseUnits(font);
+}
+
 ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           (resource.topmost ? Qt::WindowStaysOnTopHint : Qt::WindowFlags())),
@@ -118,7 +117,7 @@ ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* parent)
     setWindowTitle(Text(resource.caption));
     const QFont font = platform::MakeFont(Text(resource.fontFace), CellHeightForPoints(resource.fontPoints));
     setFont(font);
-    units_ = MeasureBaseUnits(font);
+    units_ = BaseUnitsFor(resource.fontFace, resource.fontPoints, font);
     const PixelRect size = DialogRectToPixels(0, 0, resource.width, resource.height, units_);
     setFixedSize(size.width, size.height);
 
@@ -167,6 +166,7 @@ QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
         // Every radio button joins a QButtonGroup, which decides; left auto-
         // exclusive so that assistive technology reports a radio button.
         widget = new QRadioButton(Text(c.text), this);
+        FitOneLine(*static_cast<QRadioButton*>(widget), geometry);
         break;
     case ControlKind::CheckBox:
         widget = new QCheckBox(Text(c.text), this);
@@ -181,7 +181,7 @@ QWidget* ResourceDialog::MakeControl(const ControlResource& c) {
                                      : c.kind == ControlKind::RightText ? Qt::AlignRight
                                                                         : Qt::AlignLeft;
         label->setAlignment(across | Qt::AlignTop);
-        FitOneLine(*label, geometry);
+        FitInBox(*label, geometry);
         widget = label;
         break;
     }

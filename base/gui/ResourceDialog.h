@@ -43,6 +43,9 @@ public:
     // The font's base units as the window system measured them: the average
     // width of the 52 letters (rounded) and the cell height.
     static DialogBaseUnits MeasureBaseUnits(const QFont& font);
+    // The units a dialog in `face` at `points` is laid out in: the design
+    // face's own where it is known, else those measured from `font`.
+    static DialogBaseUnits BaseUnitsFor(std::string_view face, int points, const QFont& font);
 
 protected:
     // A push button was pressed.

@@ -29,17 +29,6 @@ constexpr std::array<Hint, 6> kHints{{
 constexpr std::array<int, 3> kBulletX{3, 110, 260};
 constexpr int kBulletSize = 7;
 constexpr int kHintFontHeight = 11;
-constexpr int kNarrowestStretch = 60;  // percent
-
-// The substitute face runs wider than the 1998 one: a text that would run
-// into the next bullet is narrowed to fit.
-QFont FittedFont(const QFont& font, const Hint& hint) {
-    const int needed = QFontMetrics(font).horizontalAdvance(QString::fromLatin1(hint.text));
-    if (needed <= hint.room) return font;
-    QFont narrow = font;
-    narrow.setStretch(std::max(kNarrowestStretch, hint.room * 100 / needed));
-    return narrow;
-}
 
 // The 7 x 7 round bullet, black on the button face.
 QImage Bullet(QColor face) {
@@ -61,8 +50,12 @@ platform::Picture DrawHintStrip() {
     const platform::Picture bullet(Bullet(face));
     for (int x : kBulletX) strip.CopyFrom(bullet, QPoint(x, 0));
     const QFont font = platform::MakeFont(QStringLiteral("small fonts"), kHintFontHeight);
-    for (const Hint& hint : kHints)
-        strip.Text(QPoint(hint.x, hint.y), QString::fromLatin1(hint.text), FittedFont(font, hint), Qt::black);
+    // The substitute face runs wider than the 1998 one: a text that would run
+    // into the next bullet is set smaller.
+    for (const Hint& hint : kHints) {
+        const QString text = QString::fromLatin1(hint.text);
+        strip.Text(QPoint(hint.x, hint.y), text, platform::FittedToWidth(font, text, hint.room), Qt::black);
+    }
     return strip;
 }
 

@@ -32,7 +32,7 @@ WorldFonts WorldFonts::Make() {
     const QString sans = QStringLiteral("MS Sans Serif");
     return {platform::MakeFont(sans, 10), platform::MakeFont(sans, 11), platform::MakeFont(sans, 12),
             platform::MakeFont(sans, 14), platform::MakeFont(sans, 21, 600),
-            platform::MakeFont(QStringLiteral("Arial"), 12, platform::kNormalWeight, 4)};
+            platform::MakeFont(QStringLiteral("Arial"), 12)};
 }
 
 void ComposeWorld(platform::Picture& composed, platform::Picture& scratch, const WorldTimeView& time,
@@ -71,9 +71,9 @@ QRect DrawZoneGrid(platform::Picture& target, WorldTexts& texts) {
     return drawn;
 }
 
-void DrawCityName(platform::Picture& target, WorldTexts& texts, std::size_t index) {
+QRect DrawCityName(platform::Picture& target, WorldTexts& texts, std::size_t index) {
     const CityLabel& city = kCityLabels[index];
-    texts.Draw(target, QPoint(city.textX, city.textY), Latin1(city.name), texts.fonts.cities, ColourOf(kWorldWhite),
+    return texts.Draw(target, QPoint(city.textX, city.textY), Latin1(city.name), texts.fonts.cities, ColourOf(kWorldWhite),
                 ColourOf(kWorldBlack));
 }
 

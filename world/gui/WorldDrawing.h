@@ -21,7 +21,9 @@ struct WorldFonts {
     QFont notice;  // "MS Sans Serif" 12
     QFont prompt;  // home-pick prompt: "MS Sans Serif" 14
     QFont clock;   // "MS Sans Serif" 21, weight 600
-    QFont cities;  // "Arial" 12, characters 4 pixels wide
+    // "Arial" 12, at the face's own width: squeezed to 4-pixel characters
+    // its letters broke apart or ran together.
+    QFont cities;
     static WorldFonts Make();
 };
 
@@ -49,10 +51,11 @@ void ComposeWorld(platform::Picture& composed, platform::Picture& scratch, const
 // The dotted zone grid with its labels. Returns the area drawn.
 QRect DrawZoneGrid(platform::Picture& target, WorldTexts& texts);
 
-// Draws every city name; `refresh` is called with each name's refresh box.
+// Draws every city name; `refresh` is called with each name's refresh box,
+// widened to the name where the name runs past it.
 template <class Refresh>
 void DrawCityNames(platform::Picture& target, WorldTexts& texts, Refresh refresh);
-void DrawCityName(platform::Picture& target, WorldTexts& texts, std::size_t index);
+QRect DrawCityName(platform::Picture& target, WorldTexts& texts, std::size_t index);  // the cell drawn
 QRect CityRefreshBox(std::size_t index);
 
 // One animation cell: `composed`'s cell through `scratch`, with the sprite
@@ -67,7 +70,7 @@ QRect ComposeCell(const platform::Picture& composed, const CellDraw& cell, const
 template <class Refresh>
 void vantory::DrawCityNames(platform::Picture& target, WorldTexts& texts, Refresh refresh) {
     for (std::size_t i = 0; i < kCityLabels.size(); ++i) {
-        DrawCityName(target, texts, i);
-        refresh(CityRefreshBox(i));
+        const QRect drawn = DrawCityName(target, texts, i);
+        refresh(CityRefreshBox(i) | drawn);
     }
 }

@@ -77,6 +77,7 @@ TEST(ResourceDialogEdits, Dialog501FieldsSitAtTheirUnitsAndTakeTheirLimits) {
     EXPECT_EQ(d.Control(503)->geometry(), Pixels(d, 50, 20, 140, 14));
     EXPECT_EQ(d.Control(509)->geometry(), Pixels(d, 50, 148, 140, 40));
     EXPECT_EQ(d.Control(1)->geometry(), Pixels(d, 16, 192, 78, 13));
+    EXPECT_EQ(d.Control(1)->geometry(), QRect(24, 312, 117, 21));  // at "MS Sans Serif" 8's 6 x 13
     ASSERT_NE(qobject_cast<QLineEdit*>(d.Control(502)), nullptr);
     EXPECT_EQ(qobject_cast<QLineEdit*>(d.Control(502))->maxLength(), 1);
     ASSERT_NE(qobject_cast<QPlainTextEdit*>(d.Control(504)), nullptr);

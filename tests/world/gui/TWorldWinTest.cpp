@@ -256,9 +256,8 @@ TEST_F(WorldView, GridAndCityNames) {
     ASSERT_TRUE(view_->Command(kShowCities));
     for (std::size_t i = 0; i < kCityLabels.size(); ++i) {
         const CityLabel& city = kCityLabels[i];
-        // The name's opaque cell lies inside its refresh box, so it reaches the screen whole.
+        // The name reaches the screen whole, also where it runs past its refresh box.
         const QSize cell = platform::TextCellSize(QString::fromLatin1(city.name.data()), fonts_.cities);
-        EXPECT_LE(city.textX + cell.width(), city.boxX + city.boxWidth) << city.name;
         ExpectText(s, city.name.data(), QPoint(city.textX, city.textY), fonts_.cities, kWhite);
         EXPECT_EQ(s.Pixel(city.textX, city.textY + cell.height() - 1), kBlack) << city.name;
     }
