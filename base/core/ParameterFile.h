@@ -25,13 +25,19 @@ struct SetHomeResult {
     IoStatus status = IoStatus::Ok;
     // "creating parameter file" when no whole block could be read.
     std::optional<UserMessage> notice;
+    // Set unless the home was stored; the file stands as it was.
+    std::optional<UserMessage> failure;
 };
 
-// Set-home write (World Time View): takes the block from the file into
-// `viewCopy` when a whole one can be read (else the copy stays as it was),
-// puts the home in the copy and writes it, creating the file when missing.
-// A read-only file is left alone (OpenFailed, no notice).
-SetHomeResult WriteHome(ParameterBlock& viewCopy, std::int32_t homeX, std::int32_t homeY);
+// Set-home write (World Time View): reads the block from the file when a
+// whole one can be read (else takes `viewCopy`), puts the home in it and
+// writes it, creating the file when missing. Without a whole block the
+// notice goes to `beforeCreating` (when given) before anything is written.
+// `viewCopy` becomes the block written, and stays as it was when the home
+// could not be stored (a read-only file, a directory of that name, a full
+// disk: OpenFailed or WriteFailed with `failure`).
+SetHomeResult WriteHome(ParameterBlock& viewCopy, std::int32_t homeX, std::int32_t homeY,
+                        const std::function<void(const UserMessage&)>& beforeCreating = {});
 
 // First run: the created block, only when the file does not exist.
 CreateResult CreateParameterFileIfMissing();

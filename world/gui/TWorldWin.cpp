@@ -227,12 +227,21 @@ void TWorldWin::FinishHomePick(QPoint screenPoint) {
                     std::clamp(screenPoint.y(), area.top(), area.bottom()));
     const QPoint origin = mapToGlobal(QPoint(0, 0));
     EndHomePick();
-    home_ = {at.x() - origin.x() - kPickDx, at.y() - origin.y() - kPickDy};
-    const SetHomeResult stored = WriteHome(parameters_, home_.x, home_.y);
-    if (stored.notice) {
-        platform::ClosingGuard guard(this);
-        platform::ShowMessage(this, *stored.notice);
+    const HomeLocation picked{at.x() - origin.x() - kPickDx, at.y() - origin.y() - kPickDy};
+    // The window may go away under a box: the write works on a copy of its own.
+    platform::ClosingGuard guard(this);
+    ParameterBlock block = parameters_;
+    const SetHomeResult stored = WriteHome(block, picked.x, picked.y, [this, &guard](const UserMessage& notice) {
+        if (!guard.Closing()) platform::ShowMessage(this, notice);
+    });
+    if (guard.Closing()) return;
+    if (stored.failure) {
+        // The house stays where the file, and so the next opening, has it.
+        platform::ShowMessage(this, *stored.failure);
         if (guard.Closing()) return;
+    } else {
+        parameters_ = block;
+        home_ = picked;
     }
     RedrawAll();
 }

@@ -276,6 +276,27 @@ TEST(ParameterFile, SetHomeKeepsTheViewCopyWhenNoWholeBlockIsRead) {
                                  .Encode());
 }
 
+// The notice comes before the write, and a home that could not be stored
+// leaves the view's copy (and so the home it draws) as it was.
+TEST(ParameterFile, SetHomeNoticeComesFirstAndAFailureKeepsTheViewCopy) {
+    TempDir dir;
+    ParameterBlock copy;
+    copy.homeX = 60;
+    bool existedAtNotice = true;
+    ASSERT_TRUE(std::filesystem::create_directory(kParameterFileName));
+    const auto failed = WriteHome(copy, 3, 4, [&](const UserMessage&) { existedAtNotice = Files().Exists(kParameterFileName); });
+    EXPECT_EQ(failed.status, IoStatus::WriteFailed);
+    ASSERT_TRUE(failed.failure);
+    EXPECT_EQ(failed.failure->caption, "Something wrong here");
+    EXPECT_EQ(copy.homeX, 60);
+
+    std::filesystem::remove(kParameterFileName);
+    const auto created = WriteHome(copy, 3, 4, [&](const UserMessage&) { existedAtNotice = Files().Exists(kParameterFileName); });
+    EXPECT_FALSE(existedAtNotice);
+    EXPECT_FALSE(created.failure);
+    EXPECT_EQ(copy.homeX, 3);
+}
+
 class OptionsReader : public ::testing::Test {
 protected:
     OptionsReader() {

@@ -16,6 +16,7 @@
 #include "platform/OwnedDialog.h"
 #include "platform/Pointer.h"
 #include "platform/WindowTimers.h"
+#include "tests/support/FailingFileSystem.h"
 #include "tests/support/TempDir.h"
 #include "world/core/CityTable.h"
 #include "world/core/WorldCommands.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -443,6 +445,56 @@ TEST_F(HomePick, ReleaseStoresTheHomeCentredOnThePointer) {
         // The redraw after the pick shows the marker at the new home.
         const QRect marker = BoundsOf(Screen(), kOrange);
         EXPECT_TRUE(QRect(c.home.x() + 25, c.home.y(), 21, 21).contains(marker));
+    }
+}
+
+// A home that cannot be stored is said so, and the house stays where the
+// file (and so the next opening) has it.
+TEST_F(HomePick, AHomeThatCannotBeStoredKeepsTheHouse) {
+    enum class Fault { Directory, ReadOnly, FullDisk };
+    const QString notStored = QStringLiteral("Cannot write the file pelmoset.  The home location has not been changed.");
+    struct Case {
+        const char* name;
+        Fault fault;
+        bool noticeFirst;  // no whole block could be read
+    };
+    const Case cases[] = {
+        {"directory", Fault::Directory, true}, {"read-only", Fault::ReadOnly, false}, {"full disk", Fault::FullDisk, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!view_->PickingHome()) {
+            ASSERT_TRUE(view_->Command(kSetHome));
+        }
+        boxes_.Clear();
+        std::remove(kParameterFileName);
+        StoreHome(60, 70);
+        view_->RedrawAll();
+        testing::FailingFileSystem failing;
+        const ScopedFileSystem scoped(failing);
+        if (c.fault == Fault::Directory) {
+            std::remove(kParameterFileName);
+            ASSERT_TRUE(std::filesystem::create_directory(kParameterFileName));
+        }
+        failing.MakeFilesReadOnly(c.fault == Fault::ReadOnly);
+        if (c.fault == Fault::FullDisk) failing.FailWritesAfter(100);
+        QTest::mouseRelease(view_, Qt::LeftButton, {}, QPoint(300, 200));
+        EXPECT_FALSE(view_->PickingHome());
+        EXPECT_EQ(QPoint(view_->Home().x, view_->Home().y), QPoint(60, 70));
+        const QRect marker = BoundsOf(Screen(), kOrange);
+        EXPECT_TRUE(QRect(60 + 25, 70, 21, 21).contains(marker));
+        ASSERT_EQ(boxes_.Messages().size(), c.noticeFirst ? 2u : 1u);
+        if (c.noticeFirst) {
+            EXPECT_EQ(boxes_.Messages()[0].text, QStringLiteral("creating parameter file"));
+        }
+        EXPECT_EQ(boxes_.Messages().back().text, notStored);
+        EXPECT_EQ(boxes_.Messages().back().icon, platform::MessageIcon::Error);
+        if (c.fault == Fault::Directory) {
+            std::filesystem::remove(kParameterFileName);
+        } else {
+            const auto after = FileBytes(kParameterFileName);
+            ASSERT_EQ(after.size(), 1500u);
+            EXPECT_EQ(QPoint(Int32At(after, 40), Int32At(after, 44)), QPoint(60, 70));
+        }
     }
 }
 
