@@ -18,9 +18,16 @@ std::string WriteContactsCsv(std::span<const ContactTexts> contacts);
 void AppendCsvHeader(std::string& out);
 void AppendCsvRow(std::string& out, const ContactTexts& contact);
 
-// Reads a file written as above. The header must name the nine columns in
-// order (case and surrounding blanks aside); a file that is not valid UTF-8
-// is read as Windows-1252. Line breaks in the texts become LF.
+// Reads contacts by the column headings (case and surrounding blanks
+// aside): our own nine columns in order, or the layout of Google Contacts
+// (current or older), Outlook or Thunderbird (CsvLayouts.h). There the
+// first, middle and last name are joined into the person, the first e-mail
+// address and phone number set are taken, the home address (else the
+// business one) with its parts on lines of their own, the notes as the
+// comments; what else is set, and headings the layout does not know, go
+// into the report. Headings in no known layout refuse the file. Commas or
+// semicolons separate the fields, as the header row shows; a file that is
+// not valid UTF-8 is read as Windows-1252. Line breaks in the texts become LF.
 ReadContacts ReadContactsCsv(std::string_view file);
 
 }  // namespace vantory::datatool

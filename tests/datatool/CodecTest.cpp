@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -173,14 +174,87 @@ TEST(ContactCsvTest, QuotesOnlyWhatNeedsItAndReadsItBack) {
     EXPECT_EQ(read.contacts[1].number, 2);
 }
 
-TEST(ContactCsvTest, RefusesAForeignHeaderAndShortRows) {
-    EXPECT_EQ(ReadContactsCsv("Name,Mail\r\nA,b\r\n").problems.size(), 1u);
+TEST(ContactCsvTest, RefusesHeadingsOfNoKnownLayoutAndShortRowsOfOurs) {
+    const ReadContacts foreign = ReadContactsCsv("Name,Mail\r\nA,b\r\n");
+    ASSERT_EQ(foreign.problems.size(), 1u);
+    EXPECT_NE(foreign.problems[0].what.find("Google Contacts, Google Contacts (older), Outlook, Thunderbird"),
+              std::string::npos);
     const ReadContacts read = ReadContactsCsv(
         "\xEF\xBB\xBF" "category,person,organization,address,phone,EMAIL,ref 1,ref 2,comments\n1,A,,,\n\"open");
     ASSERT_EQ(read.problems.size(), 2u);
     EXPECT_EQ(Describe(read.problems[0]), "row 1 (line 2): 5 fields, expected 9");
     EXPECT_EQ(Describe(read.problems[1]), "line 3: a quoted field is never closed");
 }
+
+struct LayoutCase {
+    const char* name;
+    const char* csv;
+    std::array<const char*, 6> expected;  // person, organization, address, phone, email, comments
+    std::vector<std::string> losses;
+};
+
+class CsvLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(CsvLayoutTest, MapsTheHeadingsAndReportsWhatIsNotKept) {
+    const LayoutCase& c = GetParam();
+    const ReadContacts read = ReadContactsCsv(c.csv);
+    ASSERT_TRUE(read.problems.empty()) << Describe(read.problems.front());
+    ASSERT_EQ(read.contacts.size(), 1u);
+    const PortableContact& got = read.contacts[0];
+    const ContactField fields[] = {ContactField::Person, ContactField::Organization, ContactField::Address,
+                                   ContactField::Phone,  ContactField::Email,        ContactField::Comments};
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(got[fields[k]], c.expected[k]) << k;
+    EXPECT_EQ(read.report.LossLines(), c.losses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AddressBooks, CsvLayoutTest,
+    ::testing::Values(
+        LayoutCase{"google",
+                   "First Name,Middle Name,Last Name,Nickname,Organization Name,Birthday,Notes,Labels,"
+                   "E-mail 1 - Label,E-mail 1 - Value,E-mail 2 - Label,E-mail 2 - Value,Phone 1 - Label,"
+                   "Phone 1 - Value,Address 1 - Label,Address 1 - Formatted,Address 1 - Street,Address 1 - City\r\n"
+                   "Jos\xC3\xA9,Mar\xC3\xAD" "a,N\xC3\xBA\xC3\xB1" "ez,,Caf\xC3\xA9 Ltd,,likes tea,* myContacts,* Home,"
+                   "jose@x.es,Work,j2@x.es,Mobile,+34 600,Home,\"Calle 1\nMadrid\",Calle 1,Madrid\r\n",
+                   {"Jos\xC3\xA9 Mar\xC3\xAD" "a N\xC3\xBA\xC3\xB1" "ez", "Caf\xC3\xA9 Ltd", "Calle 1\nMadrid", "+34 600",
+                    "jose@x.es", "likes tea"},
+                   {"1 row: \"Labels\" not kept (row 1 \"Jos\xC3\xA9 Mar\xC3\xAD" "a N\xC3\xBA\xC3\xB1" "ez\")",
+                    "1 row: second e-mail address not kept (row 1 \"Jos\xC3\xA9 Mar\xC3\xAD" "a N\xC3\xBA\xC3\xB1" "ez\")"}},
+        LayoutCase{"googleOlder",
+                   "Name,Given Name,Additional Name,Family Name,Birthday,Notes,Group Membership,E-mail 1 - Type,"
+                   "E-mail 1 - Value,Phone 1 - Type,Phone 1 - Value,Phone 2 - Type,Phone 2 - Value,"
+                   "Address 1 - Type,Address 1 - Street,Address 1 - City,Organization 1 - Type,Organization 1 - Name\r\n"
+                   "Zo\xC3\xAB Bront\xC3\xAB,Zo\xC3\xAB,,Bront\xC3\xAB,1990-01-01,,* My Contacts,* Home,zoe@x.uk,Mobile,"
+                   "07700,Work,01632,Home,1 Lane,Haworth,,\r\n",
+                   {"Zo\xC3\xAB Bront\xC3\xAB", "", "1 Lane\nHaworth", "07700", "zoe@x.uk", ""},
+                   {"1 row: \"Birthday\" not kept (row 1 \"Zo\xC3\xAB Bront\xC3\xAB\")",
+                    "1 row: \"Group Membership\" not kept (row 1 \"Zo\xC3\xAB Bront\xC3\xAB\")",
+                    "1 row: second phone number not kept (row 1 \"Zo\xC3\xAB Bront\xC3\xAB\")"}},
+        LayoutCase{"outlook",
+                   "First Name,Middle Name,Last Name,Company,E-mail Address,Home Phone,Business Phone,Home Street,"
+                   "Home City,Business Street,Business City,Notes\r\n"
+                   "Fran\xC3\xA7ois,,L\xC3\xA9ger,Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale,fl@x.fr,,01 23,,,"
+                   "1 Rue de la Paix,Paris,Tr\xC3\xA8s bien\r\n",
+                   {"Fran\xC3\xA7ois L\xC3\xA9ger", "Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale", "1 Rue de la Paix\nParis",
+                    "01 23", "fl@x.fr", "Tr\xC3\xA8s bien"},
+                   {}},
+        LayoutCase{"thunderbird",
+                   "First Name,Last Name,Display Name,Nickname,Primary Email,Secondary Email,Work Phone,Home Phone,"
+                   "Home Address,Home City,Organization,Notes,Custom 9\r\n"
+                   "J\xC3\xBCrgen,Gro\xC3\x9F,J\xC3\xBCrgen Gro\xC3\x9F,,jg@x.de,,,030 1,Stra\xC3\x9F" "e 5,Berlin,"
+                   "M\xC3\xBCller AG,,x\r\n",
+                   {"J\xC3\xBCrgen Gro\xC3\x9F", "M\xC3\xBCller AG", "Stra\xC3\x9F" "e 5\nBerlin", "030 1", "jg@x.de", ""},
+                   {"1 file: column \"Custom 9\" not imported: heading not known"}},
+        LayoutCase{"oursWithSemicolons",
+                   "Category;Person;Organization;Address;Phone;email;Ref 1;Ref 2;Comments\r\n"
+                   "3;\xC3\x89mile;\"A; B\";;555;;;;\r\n",
+                   {"\xC3\x89mile", "A; B", "", "555", "", ""},
+                   {}},
+        LayoutCase{"noNameButACompany",
+                   "First Name,Last Name,Company,E-mail Address\r\n,,Acme,a@acme.example\r\n",
+                   {"Acme", "Acme", "", "", "a@acme.example", ""},
+                   {"1 row: no name: the organization taken as the person (row 1 \"Acme\")"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vantory::datatool
