@@ -28,7 +28,16 @@ Bytes BytesOf(const std::array<std::uint8_t, N>& a) {
 void StoreCleanFolder() {
     ContactTexts t;
     t.category = "3";
+    // GCC 12 at -O2 sees the inlined copy of a literal into a fresh string as an
+    // overlapping one, with sizes past any string: a false report.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     t.person = "A";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     Store("pelmosee", BytesOf(BuildRecord(t).bytes));
     NoteRecord note;
     note.SetDate({1998, 11, 25});
@@ -69,7 +78,17 @@ TEST(DataCheckTest, FindsTrailingPiecesTerminatorsAndValuesOutOfRange) {
     t.person = "B";
     Bytes contacts = BytesOf(BuildRecord(t).bytes);
     std::fill(contacts.begin() + 472, contacts.begin() + 492, 'r');  // ref1 without its zero
+    // GCC 12 at -O2 reports the move of the old 890 bytes into the grown vector
+    // as an access past 890 (and, told not to, as a read of nothing): a false report.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
+#endif
     contacts.resize(contacts.size() + 100, 1);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     Store("pelmosee", contacts);
 
     Bytes notes;

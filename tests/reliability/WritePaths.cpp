@@ -35,7 +35,16 @@ Outcome Then(Outcome (*first)(), Outcome (*second)()) {
 
 ContactTexts Contact(const std::string& person) {
     ContactTexts t;
+    // GCC 12 at -O2 sees the inlined copy of a literal into a fresh string as an
+    // overlapping one, with sizes past any string: a false report.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     t.category = "B";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     t.person = person;
     t.organization = "Reliability Ltd";
     t.address = "1 Long Road\r\nSometown";

@@ -12,7 +12,16 @@ namespace {
 
 TEST(ContactDialogTexts, CategoryKeepsItsFirstByteAndEmptyTextsBecomeASpace) {
     std::array<std::string, kContactFieldCount> fields;
+    // GCC 12 at -O2 takes the inlined copy into a default-constructed string for a
+    // read of uninitialized bytes: a false report.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     fields[0] = "12";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     fields[1] = "Jones";
     const ContactTexts t = TextsFromDialog(fields);
     EXPECT_EQ(t.category, "1");
