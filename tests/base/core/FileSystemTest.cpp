@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vantory {
@@ -40,13 +44,43 @@ TEST_F(FileSystemTest, WriteAtNeverCreatesAndWritesInPlace) {
     EXPECT_EQ(fs.ReadAll("f"), B({1, 9, 3, 7, 8}));
 }
 
-TEST_F(FileSystemTest, FailedAppendLeavesTheFileAsItWas) {
-    ASSERT_EQ(fs.WriteNew("f", B({1, 2, 3})), IoStatus::Ok);
-    testing::FailingFileSystem failing;
-    ScopedFileSystem use(failing);
-    failing.FailWritesAfter(1);
-    EXPECT_EQ(Files().WriteAt("f", 3, B({4, 5, 6})), IoStatus::WriteFailed);
-    EXPECT_EQ(Files().ReadAll("f"), B({1, 2, 3}));
+// Runs `write` in a child whose files may not grow past `limit` bytes (the
+// kernel then stores what fits and fails the rest, as a full disk does) and
+// returns the IoStatus it gave, or -1 when the child did not end normally.
+int WithFileSizeLimit(rlim_t limit, const std::function<IoStatus()>& write) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+        const rlimit rl{limit, limit};
+        if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) ::_exit(100);
+        ::_exit(static_cast<int>(write()));
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The real file layer on a real file that cannot take the whole write: the
+// write fails part-way and the file is left as it was.
+TEST_F(FileSystemTest, AWriteThatFailsPartWayLeavesTheRealFileAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<IoStatus()> write;
+    };
+    const Case cases[] = {
+        {"append past the end", [] { return Files().WriteAt("f", 4, B({5, 6, 7, 8})); }},
+        {"replace with a longer content", [] { return ReplaceFile("f", B({9, 9, 9, 9, 9, 9, 9})); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(fs.WriteNew("f", B({1, 2, 3, 4})), IoStatus::Ok);
+        EXPECT_EQ(WithFileSizeLimit(5, c.write), static_cast<int>(IoStatus::WriteFailed)) << c.what;
+        EXPECT_EQ(fs.ReadAll("f"), B({1, 2, 3, 4})) << c.what;
+        EXPECT_FALSE(fs.Exists("f.new")) << c.what;
+    }
+    // Within the limit the same layer writes.
+    EXPECT_EQ(WithFileSizeLimit(5, [] { return Files().WriteAt("f", 4, B({5})); }),
+              static_cast<int>(IoStatus::Ok));
+    EXPECT_EQ(fs.ReadAll("f"), B({1, 2, 3, 4, 5}));
 }
 
 TEST_F(FileSystemTest, ReplaceFileKeepsTheOldContentWhenTheWriteFails) {

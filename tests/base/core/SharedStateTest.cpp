@@ -65,7 +65,19 @@ TEST(SharedState, StartsZeroWithTheFixedCascadeStep) {
     zero.tileStepX = 70;
     zero.tileStepY = 50;
     EXPECT_EQ(SharedState{}, zero);
-    EXPECT_EQ(&State(), &State());
+}
+
+// Every window reads and writes the one state of the process, and the resets
+// work on it unless told otherwise.
+TEST(SharedState, OneStateForTheWholeProcess) {
+    const SharedState saved = State();
+    State().notesOpen = 1;
+    State().timerSuspended = 0;
+    EXPECT_EQ(State().notesOpen, 1);
+    CloseAllWindowsAndSuspendTimers();
+    EXPECT_EQ(State().notesOpen, 0);
+    EXPECT_EQ(State().timerSuspended, 1);
+    State() = saved;
 }
 
 }  // namespace

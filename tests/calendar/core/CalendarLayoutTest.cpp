@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace vantory {
 namespace {
 
@@ -62,6 +64,38 @@ TEST(CalendarLayout, MonthViewCellsOfMarch1998) {
     const std::vector<DayCell> six = MonthGridCells(kMonthViewGrid, 0, 0, 1998, 8, {1999, 1, 1});
     EXPECT_EQ(six.front().rect.left, 280);
     EXPECT_EQ(six.back().rect.top, 280);
+}
+
+// August 1998: 31 days from a Saturday, so grid positions 7 to 37 in six
+// rows, the 30th at position 36 (a Sunday) and the 31st beside it.
+TEST(CalendarLayout, AThirtyOneDayMonthFromTheLastColumnFillsSixRows) {
+    // The first day of each row and the column of that day.
+    struct Row {
+        std::int32_t firstDay, firstColumn;
+    };
+    const Row rows[] = {{1, 6}, {2, 0}, {9, 0}, {16, 0}, {23, 0}, {30, 0}};
+    const auto where = [&](std::int32_t day) {
+        std::int32_t r = 5;
+        while (rows[r].firstDay > day) --r;
+        return std::pair{rows[r].firstColumn + day - rows[r].firstDay, r};
+    };
+    for (const GridVariant& v : {kYearBoxGrid, kMonthViewGrid}) {
+        const std::vector<DayCell> cells = MonthGridCells(v, 10, 10, 1998, 8, {1999, 1, 1});
+        ASSERT_EQ(cells.size(), 31u);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const auto [column, row] = where(static_cast<std::int32_t>(i) + 1);
+            const std::int32_t left = 10 + v.firstLeft + v.pitch * column;
+            const std::int32_t top = 10 + v.firstTop + v.pitch * row;
+            EXPECT_EQ(cells[i].day, static_cast<std::int32_t>(i) + 1);
+            EXPECT_EQ(cells[i].rect, (CellRect{left, top, left + v.cellSize, top + v.cellSize})) << "day " << i + 1;
+        }
+    }
+    // In a year box: day 1, the last day, and the Sundays (positions 8 to
+    // 36) and Saturdays (14 to 35) below the first row.
+    std::vector<std::int32_t> numbered;
+    for (const DayCell& c : MonthGridCells(kYearBoxGrid, 10, 10, 1998, 8, {1999, 1, 1}))
+        if (c.showsNumber) numbered.push_back(c.day);
+    EXPECT_EQ(numbered, (std::vector<std::int32_t>{1, 2, 8, 9, 15, 16, 22, 23, 29, 30, 31}));
 }
 
 TEST(CalendarLayout, YearBoxNumbersOfAMonthStartingOnWednesday) {

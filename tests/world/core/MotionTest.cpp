@@ -76,6 +76,29 @@ TEST(PlaneMotion, NorthEastStretchEndsWithTheEastMoveInTheSameStep) {
     }
 }
 
+// South-east from the left side reaches the bottom edge before x 460: the
+// turn west comes past y 290, and not a step earlier.
+TEST(PlaneMotion, SouthEastFromTheLeftTurnsWestPastTheBottomEdge) {
+    struct Case {
+        int steps;
+        PlaneState after;
+        SpritePictures sprite;
+    };
+    const Case cases[] = {
+        {129, {H::SouthEast, 148, 290, true}, kPlaneSouthEast},
+        {130, {H::West, 149, 291, true}, kPlaneWest},
+        {131, {H::West, 148, 291, true}, kPlaneWest},
+    };
+    for (const Case& c : cases) {
+        PlaneMotion plane(1, {H::SouthEast, 19, 161, true});
+        const std::optional<CellDraw> draw = StepPlane(plane, c.steps);
+        EXPECT_EQ(plane.State().heading, c.after.heading) << c.steps;
+        EXPECT_EQ(plane.State().x, c.after.x) << c.steps;
+        EXPECT_EQ(plane.State().y, c.after.y) << c.steps;
+        EXPECT_EQ(draw, (CellDraw {c.after.x + 25, c.after.y, 15, c.sprite})) << c.steps;
+    }
+}
+
 TEST(PlaneMotion, StopWipesAtOnceAndStartBeginsAgain) {
     PlaneMotion plane(3);
     EXPECT_EQ(plane.Stop(), std::nullopt);
@@ -109,12 +132,13 @@ TEST(BoatMotion, VoyagePassesTheEndOfEveryLegAndStartsAgain) {
     EXPECT_TRUE(boat.Start());
     std::vector<Point> reached;
     int moves = 0;
+    BoatStep last;
     while (boat.State().heading != H::VoyageEnded && moves < 5000) {
         const std::int32_t leg = boat.State().leg;
-        const BoatStep step = boat.Step();
+        last = boat.Step();
         ++moves;
-        ASSERT_TRUE(step.draw);
-        EXPECT_FALSE(step.killTimer);
+        ASSERT_TRUE(last.draw);
+        EXPECT_FALSE(last.killTimer);
         if (boat.State().leg != leg) reached.push_back({boat.State().x, boat.State().y});
     }
     EXPECT_EQ(moves, 1512);
@@ -122,18 +146,11 @@ TEST(BoatMotion, VoyagePassesTheEndOfEveryLegAndStartsAgain) {
 
     // The step that ends the voyage and the one after wipe the boat at (131, 163).
     const CellDraw wipe {156, 163, 22, std::nullopt};
+    EXPECT_EQ(last.draw, wipe);
     EXPECT_EQ(boat.Step().draw, wipe);
     EXPECT_EQ(boat.State().heading, H::East);
     EXPECT_EQ(boat.Step().draw, (CellDraw {216, 100, 22, kBoatEast}));
     EXPECT_TRUE(boat.State().sailing);
-}
-
-TEST(BoatMotion, VoyageEndStepDrawsNoSprite) {
-    BoatMotion boat;
-    boat.Start();
-    BoatStep last;
-    for (int i = 0; i < 1512; ++i) last = boat.Step();
-    EXPECT_EQ(last.draw, (CellDraw {156, 163, 22, std::nullopt}));
 }
 
 TEST(BoatMotion, StopTakesEffectAtTheNextStep) {

@@ -103,10 +103,29 @@ TEST(WorldTimeModel, LeftDayNameBeforeHomeMidnightIsTheWeekdayOfThePreviousDate)
     }
 }
 
-TEST(WorldTimeModel, SaturdayIsFollowedBySunday) {
-    const WorldTimeView view = ComputeWorldTime(200, MakeLocalTime(2026, 12, 26, 10, 30));
-    EXPECT_EQ(view.earlierDay.text, "Saturday");
-    EXPECT_EQ(view.laterDay.text, "Sunday");
+// Every weekday on both sides of home midnight: home at 200 at 10:30 spans
+// today and tomorrow, home at 500 at 03:10 yesterday and today.
+TEST(WorldTimeModel, DayNamesOfEveryWeekdayAndItsNeighbours) {
+    struct Case {
+        std::int32_t day;  // of December 2026; the 21st is a Monday
+        const char* yesterday;
+        const char* today;
+        const char* tomorrow;
+    };
+    const Case week[] = {
+        {21, "Sunday", "Monday", "Tuesday"},       {22, "Monday", "Tuesday", "Wednesday"},
+        {23, "Tuesday", "Wednesday", "Thursday"},  {24, "Wednesday", "Thursday", "Friday"},
+        {25, "Thursday", "Friday", "Saturday"},    {26, "Friday", "Saturday", "Sunday"},
+        {27, "Saturday", "Sunday", "Monday"},
+    };
+    for (const Case& c : week) {
+        const WorldTimeView later = ComputeWorldTime(200, MakeLocalTime(2026, 12, c.day, 10, 30));
+        EXPECT_EQ(later.earlierDay.text, c.today) << c.day;
+        EXPECT_EQ(later.laterDay.text, c.tomorrow) << c.day;
+        const WorldTimeView earlier = ComputeWorldTime(500, MakeLocalTime(2026, 12, c.day, 3, 10));
+        EXPECT_EQ(earlier.earlierDay.text, c.yesterday) << c.day;
+        EXPECT_EQ(earlier.laterDay.text, c.today) << c.day;
+    }
 }
 
 TEST(WorldTimeModel, HomeEntryNearTheLeftEdgeFallsOffTheScale) {

@@ -256,6 +256,8 @@ TEST_F(WorldView, GridAndCityNames) {
     ExpectText(s, "0", QPoint(30 + 24 * 11, 1), fonts_.zones, kWhite);
     ExpectText(s, "11", QPoint(30 + 24 * 22, 1), fonts_.zones, kWhite);
     ASSERT_TRUE(view_->Command(kShowCities));
+    // The rows themselves are held to their numbers by CityTableTest; here
+    // each one must be drawn where its row says.
     for (std::size_t i = 0; i < kCityLabels.size(); ++i) {
         const CityLabel& city = kCityLabels[i];
         // The name reaches the screen whole, also where it runs past its refresh box.
