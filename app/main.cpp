@@ -1,8 +1,31 @@
 // Vantory Software Desktop: the program's entry.
+#include "app/core/DisplayPlatform.h"
 #include "app/gui/CommandLine.h"
 #include "app/gui/VantoryApp.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<std::string> Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// Before Qt reads QT_QPA_PLATFORM: in a Wayland session, through Xwayland.
+void ChooseDisplayPlatform(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const vantory::DisplayChoice choice = vantory::ChooseDisplayPlatform(
+        arguments, {Environment("QT_QPA_PLATFORM"), Environment("WAYLAND_DISPLAY"), Environment("XDG_SESSION_TYPE"),
+                    Environment("DISPLAY")});
+    if (choice.qpaPlatform) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*choice.qpaPlatform));
+    if (choice.notice) std::fprintf(stderr, "%s\n", choice.notice->c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -26,6 +49,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    ChooseDisplayPlatform(argc, argv);
     vantory::VantoryApp app(argc, argv);
     // Ties the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vantorysoftware.desktop"));

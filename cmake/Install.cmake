@@ -40,7 +40,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/sounds/ OPTIONAL
 # without it.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/korvt.html ${desktop_src}/copyright DESTINATION ${doc_dir})
 
-# Debian wants the manual page and the change log compressed, without a time
+# Debian wants the manual pages and the change log compressed, without a time
 # stamp (gzip -n) so that two builds give the same package.
 find_program(VANTORY_GZIP gzip REQUIRED)
 foreach(page vantory-desktop.1 vantory-data.1 changelog)

@@ -10,7 +10,13 @@ namespace vantory::platform {
 
 namespace {
 
+// A Wayland client may not move the pointer: there the warp and the hold are
+// left out (with a warning from Qt at each try otherwise), and the drag and
+// the pick work on where the pointer really is.
+bool CanMovePointer() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 void KeepPointerInside() {
+    if (!CanMovePointer()) return;
     const QPoint now = QCursor::pos();
     const QPoint kept = ConfinedPoint(now);
     if (kept != now) QCursor::setPos(kept);
@@ -70,7 +76,9 @@ QCursor PointerCursor(PointerShape shape) {
 
 void SetPointerShape(QWidget& window, PointerShape shape) { window.setCursor(PointerCursor(shape)); }
 
-void SetPointerPosition(QPoint screenPoint) { QCursor::setPos(ConfinedPoint(screenPoint)); }
+void SetPointerPosition(QPoint screenPoint) {
+    if (CanMovePointer()) QCursor::setPos(ConfinedPoint(screenPoint));
+}
 
 QPoint PointerPosition() { return QCursor::pos(); }
 

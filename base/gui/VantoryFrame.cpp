@@ -4,6 +4,7 @@
 #include "base/gui/VantoryControlBar.h"
 #include "base/gui/VantoryWindow.h"
 #include "base/gui/WindowClassNames.h"
+#include "platform/HelpViewer.h"
 #include "resources/Resources.h"
 
 #include <QBoxLayout>
@@ -94,6 +95,7 @@ void VantoryFrame::SetProgramIcon() {
     QIcon icon(IconPath(2));
     icon.addFile(QStringLiteral(":/icons/2-16.png"));
     setWindowIcon(icon);
+    platform::HelpViewer::SetProgramIcon(icon);
 }
 
 void VantoryFrame::Create() {

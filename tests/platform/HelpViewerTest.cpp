@@ -1,7 +1,10 @@
 #include "platform/HelpViewer.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace vantory::platform {
@@ -46,6 +49,79 @@ TEST_F(HelpViewerTest, UnknownFileOrContextOpensNothing) {
     EXPECT_FALSE(HelpViewer::ShowContents(nullptr, QStringLiteral("other.hlp")));
     EXPECT_FALSE(HelpViewer::ShowContext(nullptr, HelpViewer::kHelpFileName, 999));
     EXPECT_EQ(HelpViewer::Current(), nullptr);
+}
+
+// A closed viewer is deleted once the events of its close are through.
+bool ClosedAndGone() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return HelpViewer::Current() == nullptr;
+}
+
+HelpViewer* ShownActive(int context) {
+    EXPECT_TRUE(HelpViewer::ShowContext(nullptr, HelpViewer::kHelpFileName, context));
+    HelpViewer* viewer = HelpViewer::Current();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(viewer));
+    return viewer;
+}
+
+TEST_F(HelpViewerTest, EscapeAndCtrlWCloseButEscapeFirstPutsTheFindBarAway) {
+    QTest::keyClick(ShownActive(1000), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(ClosedAndGone());
+
+    HelpViewer* viewer = ShownActive(1000);
+    QTest::keyClick(viewer, Qt::Key_F, Qt::ControlModifier);
+    auto* find = viewer->findChild<QLineEdit*>(QStringLiteral("helpFind"));
+    ASSERT_TRUE(find->isVisible());
+    EXPECT_TRUE(find->hasFocus());
+    QTest::keyClick(find, Qt::Key_Escape);
+    EXPECT_FALSE(find->isVisible());
+    ASSERT_TRUE(viewer->isVisible());
+    QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+    EXPECT_TRUE(ClosedAndGone());
+}
+
+TEST_F(HelpViewerTest, FindSelectsTheNextMatchWrappingAndSaysWhenThereIsNone) {
+    HelpViewer* viewer = ShownActive(1003);
+    QTest::keyClick(viewer, Qt::Key_F, Qt::ControlModifier);
+    auto* find = viewer->findChild<QLineEdit*>(QStringLiteral("helpFind"));
+    QTest::keyClicks(find, QStringLiteral("uninstall"));
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(viewer->Browser()->textCursor().selectedText().toLower(), QStringLiteral("uninstall"));
+    const int first = viewer->Browser()->textCursor().position();
+    // Again and again: it runs on to the end and comes round to the first.
+    std::vector<int> seen{first};
+    for (int i = 0; i < 20 && (seen.size() == 1 || seen.back() != first); ++i) {
+        ASSERT_TRUE(viewer->FindNext());
+        seen.push_back(viewer->Browser()->textCursor().position());
+    }
+    EXPECT_EQ(seen.back(), first);
+    EXPECT_GT(seen.size(), 2u);
+    find->setText(QStringLiteral("no such words anywhere"));
+    EXPECT_FALSE(viewer->FindNext());
+    EXPECT_EQ(find->accessibleDescription(), QStringLiteral("Not found"));
+}
+
+TEST_F(HelpViewerTest, BackAndForwardGoThroughThePagesSeen) {
+    HelpViewer* viewer = ShownActive(1000);
+    auto* back = viewer->findChild<QToolButton*>(QStringLiteral("helpBack"));
+    auto* forward = viewer->findChild<QToolButton*>(QStringLiteral("helpForward"));
+    EXPECT_FALSE(back->isEnabled());
+    ASSERT_TRUE(HelpViewer::ShowContext(nullptr, HelpViewer::kHelpFileName, 1003));
+    EXPECT_TRUE(back->isEnabled());
+    QTest::keyClick(viewer, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(viewer->Source().fragment(), QStringLiteral("context1000"));
+    EXPECT_TRUE(forward->isEnabled());
+    forward->click();
+    EXPECT_EQ(viewer->Source().fragment(), QStringLiteral("context1003"));
+}
+
+TEST_F(HelpViewerTest, TheViewerShowsTheProgramsIcon) {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    HelpViewer::SetProgramIcon(QIcon(picture));
+    HelpViewer* viewer = ShownActive(1000);
+    EXPECT_FALSE(viewer->windowIcon().isNull());
+    HelpViewer::SetProgramIcon(QIcon());
 }
 
 }  // namespace

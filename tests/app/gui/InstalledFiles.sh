@@ -33,7 +33,14 @@ for size in 16 32 48 64 128; do
 done
 grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/vantory-desktop.svg" || fail "no scalable icon"
 
-gzip -t "$usr/share/man/man1/vantory-desktop.1.gz" || fail "the manual page is not a whole gzip file"
-zcat "$usr/share/man/man1/vantory-desktop.1.gz" | grep -q -- 'data\\-dir' || fail "the manual page does not name --data-dir"
+for page in vantory-desktop vantory-data; do
+  gzip -t "$usr/share/man/man1/$page.1.gz" || fail "the manual page of $page is not a whole gzip file"
+  zcat "$usr/share/man/man1/$page.1.gz" | grep -q -- 'data\\-dir' || fail "the manual page of $page does not name --data-dir"
+  zcat "$usr/share/man/man1/$page.1.gz" | grep -q '^\.SH SEE ALSO' || fail "the manual page of $page has no SEE ALSO"
+  # Read as man would, where man is at hand: no warnings of a broken page.
+  command -v man >/dev/null || continue
+  warnings=$(zcat "$usr/share/man/man1/$page.1.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
+done
 [ -s "$usr/share/doc/vantory-desktop/korvt.html" ] || fail "no help document"
 echo "PASS: installed files"
