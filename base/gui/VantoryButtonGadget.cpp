@@ -1,6 +1,8 @@
 #include "base/gui/VantoryButtonGadget.h"
 
+#include "base/gui/GadgetAccessible.h"
 #include "base/gui/GadgetFocus.h"
+#include "platform/AccessibleEvents.h"
 #include "platform/Picture.h"
 #include "resources/Resources.h"
 #include "resources/StringTable.h"
@@ -52,6 +54,16 @@ VantoryButtonGadget::VantoryButtonGadget(const Gadget& gadget, QWidget* parent)
     setToolTip(hint_);
     setAccessibleName(hint_);
     setFixedSize(sizeHint());
+    InstallGadgetAccessibility();
+}
+
+void VantoryButtonGadget::ReportChecked(bool checked) {
+    if (reportedChecked_ == checked) return;
+    reportedChecked_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    platform::Announce(event);
 }
 
 void VantoryButtonGadget::ShowKeys(const QString& keys) {

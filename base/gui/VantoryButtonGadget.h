@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <optional>
 
 namespace vantory {
 
@@ -23,6 +24,10 @@ public:
     // The keys that run the command too, after the hint in the tool tip:
     // "Hint text (Esc, Ctrl+W)"; none: the hint alone.
     void ShowKeys(const QString& keys);
+    // A state of the window that assistive technology hears as the button's
+    // checked state; the drawing is not touched. Changes are announced.
+    void ReportChecked(bool checked);
+    std::optional<bool> ReportedChecked() const { return reportedChecked_; }
 
     QSize sizeHint() const override;
 
@@ -46,6 +51,7 @@ private:
     QPixmap picture_;
     QPixmap disabledPicture_;
     bool keyboardFocus_ = false;
+    std::optional<bool> reportedChecked_;
 };
 
 }  // namespace vantory

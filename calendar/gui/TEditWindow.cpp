@@ -3,10 +3,12 @@
 #include "base/core/CommandIds.h"
 #include "base/core/TextCodec.h"
 #include "base/gui/SharedWindows.h"
+#include "base/gui/VantoryButtonGadget.h"
 #include "base/gui/WorkingWindowClose.h"
 #include "calendar/core/CalendarCommands.h"
 #include "calendar/core/DateHelpers.h"
 #include "calendar/core/NoteFlag.h"
+#include "calendar/core/SpokenCalendar.h"
 #include "calendar/gui/TNOTESEdit.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
@@ -36,22 +38,26 @@ QString DateText(const Date& date) { return QString::fromStdString(DateLine(date
 const CommandRow<TEditWindow> TEditWindow::kCommands[] = {
     {cmd::kShutDownWindow, &TEditWindow::AskToSaveAndClose, "Esc; Ctrl+W"},
     {cmd::kMoreInformation, &TEditWindow::ShowHelp, "F1"},
-    {cmd::kSaveNote, &TEditWindow::SaveNote},
-    {cmd::kCutNote, &TEditWindow::CutText},
-    {cmd::kCopyNote, &TEditWindow::CopyText},
-    {cmd::kPasteNote, &TEditWindow::PasteText},
-    {cmd::kRedFlag, &TEditWindow::ChooseRedFlag},
-    {cmd::kBlueFlag, &TEditWindow::ChooseBlueFlag},
-    {cmd::kGreenFlag, &TEditWindow::ChooseGreenFlag},
-    {cmd::kPurpleFlag, &TEditWindow::ChoosePurpleFlag},
-    {cmd::kDayBack, &TEditWindow::GoDayBack},
-    {cmd::kMonthBack, &TEditWindow::GoMonthBack},
-    {cmd::kMonthForward, &TEditWindow::GoMonthForward},
-    {cmd::kDayForward, &TEditWindow::GoDayForward},
-    {cmd::kRemoveNote, &TEditWindow::Remove},
+    {cmd::kSaveNote, &TEditWindow::SaveNote, "Ctrl+S"},
+    // The edit control takes these itself while it has the focus.
+    {cmd::kCutNote, &TEditWindow::CutText, "Ctrl+X"},
+    {cmd::kCopyNote, &TEditWindow::CopyText, "Ctrl+C"},
+    {cmd::kPasteNote, &TEditWindow::PasteText, "Ctrl+V"},
+    {cmd::kRedFlag, &TEditWindow::ChooseRedFlag, "Ctrl+1"},
+    {cmd::kBlueFlag, &TEditWindow::ChooseBlueFlag, "Ctrl+2"},
+    {cmd::kGreenFlag, &TEditWindow::ChooseGreenFlag, "Ctrl+3"},
+    {cmd::kPurpleFlag, &TEditWindow::ChoosePurpleFlag, "Ctrl+4"},
+    {cmd::kDayBack, &TEditWindow::GoDayBack, "Alt+Left"},
+    {cmd::kMonthBack, &TEditWindow::GoMonthBack, "Alt+PgUp"},
+    {cmd::kMonthForward, &TEditWindow::GoMonthForward, "Alt+PgDown"},
+    {cmd::kDayForward, &TEditWindow::GoDayForward, "Alt+Right"},
+    {cmd::kRemoveNote, &TEditWindow::Remove, "Alt+Del"},
 };
 
-TEditWindow::TEditWindow(QWidget* parent) : TBaseEditWindow(parent) { SetCommands(this, kCommands); }
+TEditWindow::TEditWindow(QWidget* parent) : TBaseEditWindow(parent) {
+    SetCommands(this, kCommands);
+    setAccessibleName(kCaption);
+}
 
 TEditWindow::~TEditWindow() = default;
 
@@ -108,6 +114,32 @@ void TEditWindow::ShowHelp() {
 void TEditWindow::ChooseFlag(std::int32_t flag) {
     currentFlag_ = flag;
     if (pictures_) CopyToScreen(pictures_->Flag(flag), pictures_->Flag(flag).Rect(), kFlagAt);
+    PanelChanged();
+}
+
+// The panel as one text: "Notes For: Thursday 5 March 1998, Default Flag
+// Set, purple flag", as far as it shows them.
+QString TEditWindow::PanelText() const {
+    QString text = QStringLiteral("Notes For: %1 %2")
+                       .arg(QString::fromLatin1(DayName(WeekdayOf(noteDate_)).data()), DateText(noteDate_));
+    if (defaultFlagShown_) text += QStringLiteral(", Default Flag Set");
+    if (ShowsFlag(currentFlag_)) text += QStringLiteral(", ") + QString::fromStdString(FlagWords(currentFlag_));
+    return text;
+}
+
+std::vector<int> TEditWindow::Children(int key) const { return key == 0 ? std::vector<int>{kPanelItem} : std::vector<int>{}; }
+
+platform::DrawnItemFace TEditWindow::Face(int key) const {
+    if (key != kPanelItem) return {};
+    return {QAccessible::StaticText, PanelText(), {}, kPanel, false};
+}
+
+// The flag buttons report the flag the panel shows.
+void TEditWindow::PanelChanged() {
+    for (VantoryButtonGadget* button : window()->findChildren<VantoryButtonGadget*>())
+        if (button->Id() >= cmd::kRedFlag && button->Id() <= cmd::kPurpleFlag)
+            button->ReportChecked(button->Id() - cmd::kRedFlag + 1 == currentFlag_);
+    accessibility_.NamesChanged({kPanelItem});
 }
 
 void TEditWindow::ShowNoteOfDate() {
@@ -125,6 +157,7 @@ void TEditWindow::ShowNoteOfDate() {
     dateShown_ = true;
     loadedText_ = edit_->NoteText();
     loadedFlag_ = currentFlag_;
+    PanelChanged();
 }
 
 TEditWindow::Outcome TEditWindow::SaveText() {
@@ -152,6 +185,7 @@ TEditWindow::Outcome TEditWindow::SaveText() {
     loadedText_ = edit_->NoteText();
     loadedFlag_ = currentFlag_;
     Invalidate();
+    PanelChanged();
     return Outcome::Done;
 }
 

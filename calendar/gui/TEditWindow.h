@@ -11,6 +11,7 @@
 #include "calendar/core/Date.h"
 #include "calendar/core/NotesFile.h"
 #include "calendar/gui/CalendarPictures.h"
+#include "platform/DrawnAccessibility.h"
 
 #include <QFont>
 #include <QPointer>
@@ -20,7 +21,8 @@ namespace vantory {
 
 class TNOTESEdit;
 
-class TEditWindow final : public TBaseEditWindow {
+// The panel's texts and flag reach assistive technology as one drawn item.
+class TEditWindow final : public TBaseEditWindow, private platform::DrawnItemSource {
     Q_DISABLE_COPY_MOVE(TEditWindow)
 
 public:
@@ -67,6 +69,15 @@ private:
     void Step(void (*step)(Date&));
     void Remove();
     void ChooseFlag(std::int32_t flag);
+    QString PanelText() const;
+    void PanelChanged();
+
+    // The panel as a drawn item.
+    static constexpr int kPanelItem = 1;
+    std::vector<int> Children(int key) const override;
+    int Parent(int) const override { return 0; }
+    platform::DrawnItemFace Face(int key) const override;
+    int FocusItem() const override { return 0; }
 
     // Command handlers.
     void AskToSaveAndClose();
@@ -104,6 +115,7 @@ private:
     bool closingNow_ = false;
     bool cleanedUp_ = false;
     FrameExposureWatch exposure_;
+    platform::DrawnAccessibility accessibility_{*this, *this, QAccessible::Client};
 };
 
 }  // namespace vantory

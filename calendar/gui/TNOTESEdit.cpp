@@ -28,6 +28,7 @@ bool AllStorable(const QString& text) {
 
 TNOTESEdit::TNOTESEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setObjectName(QStringLiteral("TNOTESEdit"));
+    setAccessibleName(QStringLiteral("Note"));
     setGeometry(10, 30, 280, 200);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -7,13 +7,17 @@
 #include "base/core/CommandIds.h"
 #include "base/core/WindowFrames.h"
 #include "base/gui/SharedWindows.h"
+#include "base/gui/VantoryButtonGadget.h"
+#include "base/gui/VantoryControlBar.h"
 #include "base/gui/VantoryFrame.h"
 #include "calendar/core/DateHelpers.h"
 #include "calendar/gui/TNOTESEdit.h"
+#include "platform/AccessibleEvents.h"
 #include "platform/OwnedDialog.h"
 #include "tests/calendar/gui/CalendarFixture.h"
 #include "tests/support/FailingFileSystem.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 #include <optional>
@@ -35,12 +39,18 @@ class NotesWindow : public testing::CalendarFixture {
 protected:
     NotesWindow() : CalendarFixture({1998, 3, 5}) {}
 
-    void Open() {
+    // `withBar`: the frame carries its tool bar, as the main window builds it.
+    void Open(bool withBar = false) {
         window_ = new TEditWindow;
         new TNOTESEdit(window_);
         frame_ = new VantoryFrame(nullptr, QString::fromLatin1(FrameOf(WorkingWindow::Notes).caption), window_);
         frame_->setAttribute(Qt::WA_DeleteOnClose);
-        frame_->resize(545, 250);
+        if (withBar) {
+            auto* bar = new VantoryControlBar(frame_);
+            bar->Insert(ParseGadgets(bars::kNotes));
+            frame_->Insert(bar, VantoryFrame::Edge::Top);
+        }
+        frame_->resize(545, withBar ? 278 : 250);
         State().notesOpen = kBeingBuilt;
         frame_->Create();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_));
@@ -409,6 +419,83 @@ TEST_F(NotesWindow, TheLimitOf500NotesRefusesANewOne) {
     EXPECT_EQ(Stored(), before);
     EXPECT_EQ(NotesChanged(), 0);
     EXPECT_EQ(Edit().toPlainText(), QStringLiteral("one too many"));
+}
+
+// What the flag buttons 95..98 report as checked, in that order.
+std::vector<bool> ReportedFlags(QWidget* frame) {
+    std::vector<bool> checked;
+    for (int id = id::kRed; id <= id::kRed + 3; ++id) {
+        auto* button = frame->findChild<VantoryButtonGadget*>(QStringLiteral("gadget_%1").arg(id));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+        EXPECT_TRUE(face->state().checkable) << id;
+        checked.push_back(face->state().checked);
+    }
+    return checked;
+}
+
+QString PanelText(TEditWindow* window) {
+    QAccessibleInterface* notes = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < notes->childCount(); ++i)
+        if (notes->child(i)->role() == QAccessible::StaticText) return notes->child(i)->text(QAccessible::Name);
+    return {};
+}
+
+TEST_F(NotesWindow, ThePanelAndTheEditReadToAScreenReader) {
+    StoreNotes({{{1998, 3, 5}, 2, "Dentist"}});
+    Open(true);
+    QAccessibleInterface* notes = QAccessible::queryAccessibleInterface(window_);
+    EXPECT_EQ(notes->text(QAccessible::Name), QStringLiteral("Notes for a Date"));
+    ASSERT_EQ(notes->childCount(), 2);
+    QAccessibleInterface* edit = notes->child(0);
+    EXPECT_EQ(edit->object(), &Edit());
+    EXPECT_EQ(edit->text(QAccessible::Name), QStringLiteral("Note"));
+    QAccessibleInterface* panel = notes->child(1);
+    EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("Notes For: Thursday 5 March 1998, blue flag"));
+    EXPECT_EQ(panel->rect(), QRect(window_->mapToGlobal(TEditWindow::kPanel.topLeft()), TEditWindow::kPanel.size()));
+    EXPECT_EQ(notes->indexOfChild(panel), 1);
+    EXPECT_EQ(ReportedFlags(frame_), (std::vector<bool>{false, true, false, false}));
+    auto* blue = frame_->findChild<VantoryButtonGadget*>(QStringLiteral("gadget_96"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(blue)->role(), QAccessible::Button);
+}
+
+TEST_F(NotesWindow, EveryJobFromTheKeyboard) {
+    StoreNotes({{{1998, 3, 5}, 2, "Dentist"}});
+    Open(true);
+    frame_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_));
+    Edit().setFocus();
+    platform::AccessibleEventLog events;
+    const auto keys = [this](Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(&Edit(), key, modifiers); };
+
+    keys(Qt::Key_1, Qt::ControlModifier);  // red
+    EXPECT_EQ(ReportedFlags(frame_), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(events.Take(QAccessible::StateChanged).size(), 2U);  // red on, blue off
+    keys(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(NoteRecordAt(Stored(), 0).flag(), 1);
+    EXPECT_EQ(NoteRecordAt(Stored(), 0).text(), "Dentist");
+    EXPECT_EQ(PanelText(window_), QStringLiteral("Notes For: Thursday 5 March 1998, red flag"));
+
+    keys(Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(window_->NoteDate(), (Date{1998, 3, 6}));
+    EXPECT_EQ(ReportedFlags(frame_), (std::vector<bool>{false, false, false, false}));
+    Type(QStringLiteral("Gym"));
+    keys(Qt::Key_S, Qt::ControlModifier);  // no flag chosen: purple
+    EXPECT_EQ(PanelText(window_), QStringLiteral("Notes For: Friday 6 March 1998, Default Flag Set, purple flag"));
+    EXPECT_EQ(ReportedFlags(frame_), (std::vector<bool>{false, false, false, true}));
+    EXPECT_FALSE(events.Take(QAccessible::NameChanged).empty());
+
+    keys(Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(window_->NoteDate(), (Date{1998, 4, 6}));
+    keys(Qt::Key_PageUp, Qt::AltModifier);
+    keys(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(window_->NoteDate(), (Date{1998, 3, 5}));
+    EXPECT_EQ(Edit().toPlainText(), QStringLiteral("Dentist"));
+
+    keys(Qt::Key_Delete, Qt::AltModifier);  // Remove
+    ASSERT_EQ(Stored().size(), NoteRecord::kSize);
+    EXPECT_EQ(NoteRecordAt(Stored(), 0).text(), "Gym");
+    EXPECT_TRUE(Edit().toPlainText().isEmpty());
+    EXPECT_TRUE(boxes_->Messages().empty());
 }
 
 }  // namespace
