@@ -155,6 +155,50 @@ TEST_F(PuzzleWindowTest, ADragEndsCleanlyWhenTheButtonIsNoLongerHeldOrTheWindowC
     EXPECT_TRUE(frame_.isNull());
 }
 
+// The press puts the pointer 3 pixels left of the press point, and a move
+// draws the held piece where the pointer holds it: the grab offset inside the
+// cell kept, shifted right by those 3 pixels.
+TEST_F(PuzzleWindowTest, ThePieceFollowsThePointerByItsGrabOffset) {
+    Paint();
+    PuzzleBoard::Sources board = Identity();
+    std::swap(board[1], board[5]);
+    WriteRecord(0, board);
+    Click(cmd::kRestorePuzzle);
+    const QPoint press(30, 150);  // inside cell 1 (0, 110, 110, 110): grabbed at (30, 40)
+    Press(press);
+    EXPECT_EQ(platform::PointerPosition(), win_->mapToGlobal(QPoint(27, 150)));
+
+    const PuzzleBoard::Point from = win_->Board().PieceOrigin(1);
+    const QImage piece = win_->CurrentPicture().Image().copy(from.x, from.y, 110, 110);
+    ASSERT_NE(piece, win_->CurrentPicture().Image().copy(0, 110, 110, 110));  // not the piece that belongs there
+    MoveHeld({200, 250});
+    EXPECT_EQ(win_->Screen().Image().copy(200 - 30 + 3, 250 - 40, 110, 110), piece);
+    Release({200, 250});
+}
+
+// Only the button that started the drag ends it: another one let go drops
+// nothing, and the drag goes on to its own release.
+TEST_F(PuzzleWindowTest, ReleasingAnotherButtonNeitherDropsNorEndsTheDrag) {
+    Paint();
+    PuzzleBoard::Sources board = Identity();
+    std::swap(board[0], board[5]);
+    WriteRecord(0, board);
+    Click(cmd::kRestorePuzzle);
+    Press(Centre(0, 4));
+    sounds_.Clear();
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        Mouse(QEvent::MouseButtonRelease, Centre(1, 4), other, Qt::LeftButton);
+        EXPECT_TRUE(win_->Dragging()) << other;
+        EXPECT_EQ(win_->Board().ColumnSource()[0], 5) << other;
+        EXPECT_EQ(platform::MouseCaptureWindow(), win_.data()) << other;
+    }
+    EXPECT_TRUE(Sounds().empty());
+    MoveHeld(Centre(5, 4));
+    Release(Centre(5, 4));
+    EXPECT_FALSE(win_->Dragging());
+    EXPECT_FALSE(win_->Board().Incomplete());
+}
+
 TEST_F(PuzzleWindowTest, TicksSitOnCorrectPiecesAtTheirSizeForEachDifficulty) {
     Paint();
     Click(cmd::kTicksOn);
