@@ -193,17 +193,16 @@ void DrawnAccessibility::FocusMoved() {
     Announce(event);
 }
 
-void DrawnAccessibility::NamesChanged(const std::vector<int>& keys) {
+void DrawnAccessibility::NamesChanged(const std::vector<int>& keys) { Tell(keys, QAccessible::NameChanged); }
+void DrawnAccessibility::ItemsAdded(const std::vector<int>& keys) { Tell(keys, QAccessible::ObjectCreated); }
+void DrawnAccessibility::ItemsRemoved(const std::vector<int>& keys) { Tell(keys, QAccessible::ObjectDestroyed); }
+
+void DrawnAccessibility::Tell(const std::vector<int>& keys, QAccessible::Event type) {
     for (const int key : keys) {
         if (!HasKey(key)) continue;
-        QAccessibleEvent event(Item(key), QAccessible::NameChanged);
+        QAccessibleEvent event(Item(key), type);
         Announce(event);
     }
-}
-
-void DrawnAccessibility::ChildrenChanged() {
-    QAccessibleEvent event(&window_, QAccessible::ObjectReorder);
-    Announce(event);
 }
 
 }  // namespace vantory::platform

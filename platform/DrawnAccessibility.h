@@ -51,10 +51,12 @@ public:
     QAccessibleInterface* Window() const;
 
     // Tell listeners: the focus item moved (only while the window has the
-    // keyboard focus); what these items say changed; the items changed.
+    // keyboard focus); what these items say changed; these items came (tell
+    // after the change) or are about to go (tell before it).
     void FocusMoved();
     void NamesChanged(const std::vector<int>& keys);
-    void ChildrenChanged();
+    void ItemsAdded(const std::vector<int>& keys);
+    void ItemsRemoved(const std::vector<int>& keys);
 
     QWidget& Widget() const { return window_; }
     const DrawnItemSource& Source() const { return source_; }
@@ -65,6 +67,8 @@ public:
     static DrawnAccessibility* Of(const QObject* widget);
 
 private:
+    void Tell(const std::vector<int>& keys, QAccessible::Event type);
+
     QWidget& window_;
     const DrawnItemSource& source_;
     QAccessible::Role role_;

@@ -236,13 +236,11 @@ void TCalenderWindow::mousePressEvent(QMouseEvent* event) {
 
 void TCalenderWindow::CloseMonthView() {
     const bool wasShown = viewMode_ == ViewMode::MonthView;
+    if (wasShown) accessibility_.ItemsRemoved({CalendarItems::kMonthViewKey});
     viewMode_ = ViewMode::YearView;
     CopyToScreen(yearImage_, kShownArea, QPoint(0, 0));
     Invalidate();
-    if (wasShown) {
-        accessibility_.ChildrenChanged();
-        accessibility_.FocusMoved();
-    }
+    if (wasShown) accessibility_.FocusMoved();
 }
 
 void TCalenderWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -263,11 +261,13 @@ void TCalenderWindow::MonthHitTest(QPoint point) {
 // today in today's month, else the first.
 void TCalenderWindow::OpenBox(int b) {
     if (b <= 0 || boxes_[static_cast<std::size_t>(b - 1)].year <= 1900) return;
+    // A month view already shown is replaced (a click on a box it leaves free).
+    if (viewMode_ == ViewMode::MonthView) accessibility_.ItemsRemoved({CalendarItems::kMonthViewKey});
     openBox_ = b;
     focusBox_ = b;
     DrawMonthView();
     focusDay_ = shown_.year == today_.year && shown_.month == today_.month ? today_.day : 1;
-    accessibility_.ChildrenChanged();
+    accessibility_.ItemsAdded({CalendarItems::kMonthViewKey});
     accessibility_.FocusMoved();
 }
 
@@ -367,11 +367,18 @@ void TCalenderWindow::StepShownMonth(int months) {
         month = 1;
         ++year;
     }
+    // Days 29 to 31 come and go with the month.
+    const std::int32_t before = DaysInMonth(shown_.month, shown_.year);
+    const std::int32_t after = DaysInMonth(month, year);
+    std::vector<int> gone, come;
+    for (std::int32_t d = after + 1; d <= before; ++d) gone.push_back(CalendarItems::kMonthViewKey + d);
+    for (std::int32_t d = before + 1; d <= after; ++d) come.push_back(CalendarItems::kMonthViewKey + d);
+    accessibility_.ItemsRemoved(gone);
     DrawMonthView(year, month);
-    focusDay_ = Clamped(focusDay_, 1, DaysInMonth(month, year));
+    focusDay_ = Clamped(focusDay_, 1, after);
     Invalidate();
+    accessibility_.ItemsAdded(come);
     accessibility_.NamesChanged({CalendarItems::kMonthViewKey});
-    accessibility_.ChildrenChanged();
     accessibility_.FocusMoved();
 }
 

@@ -345,12 +345,21 @@ TEST_F(CalendarWindow, TheMonthViewJoinsTheTreeWhileShown) {
     EXPECT_EQ(view->child(0)->rect(), QRect(window_->mapToGlobal(QPoint(kMonthViewLeft + 10, kMonthViewTop + 55)),
                                             QSize(43, 43)));
     EXPECT_EQ(calendar->child(3), Accessible()->child(3));  // one interface per item
-    EXPECT_FALSE(events.Take(QAccessible::ObjectReorder).empty());
+    EXPECT_EQ(events.Take(QAccessible::ObjectCreated), (std::vector<QString>{QStringLiteral("March 1998")}));
+
+    // April has a day less: day 31 is told to go before it goes.
+    window_->setFocus();
+    QTest::keyClick(window_, Qt::Key_PageDown);
+    const std::vector<platform::AccessibleEventLog::Event> stepped = events.Take();
+    ASSERT_FALSE(stepped.empty());
+    EXPECT_EQ(stepped.front(), (platform::AccessibleEventLog::Event{QAccessible::ObjectDestroyed,
+                                                                    QStringLiteral("Tuesday 31 March 1998")}));
+    EXPECT_EQ(view->childCount(), 30);
 
     QTest::mousePress(window_, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(calendar->childCount(), kMonthBoxCount);
     EXPECT_FALSE(view->isValid());
-    EXPECT_FALSE(events.Take(QAccessible::ObjectReorder).empty());
+    EXPECT_EQ(events.Take(QAccessible::ObjectDestroyed), (std::vector<QString>{QStringLiteral("April 1998")}));
 }
 
 TEST_F(CalendarWindow, EveryJobFromTheKeyboard) {
