@@ -1,9 +1,11 @@
 #pragma once
 // The one reader of puzzle pictures, the bundled default picture 83 and a
 // picture the user links alike: a Windows bitmap (BMP only, never guessed
-// from the content) of 1, 4 or 8 bits with a colour table. A picture larger
-// than 440 x 440 is cut to its top-left 440 x 440 before anything is decoded,
-// so a huge file costs no more than a 440 x 440 one.
+// from the content) of 1, 4 or 8 bits with a colour table, plain or packed,
+// decoded by puzzle/core/IndexedBitmap.h. A picture larger than 440 x 440 is
+// cut to its top-left 440 x 440 as it is decoded, so a huge file costs no
+// more memory than a 440 x 440 one; missing or inconsistent pixel data is
+// refused as a file that cannot be opened.
 
 #include <QByteArray>
 #include <QImage>
@@ -17,12 +19,12 @@ namespace vantory {
 
 enum class PictureRefusal {
     None,
-    CannotOpen,  // missing, not a regular file, unreadable, or no BMP
+    CannotOpen,  // missing, not a regular file, unreadable, no BMP, or damaged pixel data
     Incorrect,   // a BMP without a colour table (more than 256 colours)
 };
 
 struct PuzzlePicture {
-    QImage image;             // at most 440 x 440, indexed as stored; null when refused
+    QImage image;             // at most 440 x 440, 8-bit indexed; null when refused
     QList<QRgb> colourTable;  // the bitmap's colours, at most 256
     PictureRefusal refusal = PictureRefusal::None;
 };

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace vantory {
 namespace {
@@ -87,6 +88,86 @@ TEST(PuzzlePictureReaderTest, RefusesWhatIsNotAnIndexedBitmapFile) {
         EXPECT_EQ(p.refusal, c.refusal) << c.name;
         EXPECT_TRUE(p.image.isNull()) << c.name;
     }
+}
+
+// A packed picture's pixels: runs, absolute pieces, and what a delta, an
+// early end of line or of bitmap skips, which is colour 0.
+TEST(PuzzlePictureReaderTest, PackedPicturesAndThePixelsTheySkip) {
+    using testing::Codes;
+    struct Case {
+        const char* name;
+        int bits;
+        QByteArray stream;
+        std::vector<int> rows;  // expected indices, top row first, 4 x 3
+    };
+    const Case cases[] = {
+        {"rle8 runs", 8, Codes({4, 7, 0, 0, 2, 5, 2, 6, 0, 0, 0, 3, 9, 8, 7, 0, 0, 1}),
+         {9, 8, 7, 0, 5, 5, 6, 6, 7, 7, 7, 7}},
+        {"rle8 delta and early ends", 8, Codes({1, 3, 0, 2, 2, 1, 1, 4, 0, 1}), {0, 0, 0, 0, 0, 0, 0, 4, 3, 0, 0, 0}},
+        {"rle4 runs and absolute", 4, Codes({4, 0x12, 0, 0, 0, 3, 0xab, 0xc0, 0, 0, 3, 0x55, 0, 1}),
+         {5, 5, 5, 0, 10, 11, 12, 0, 1, 2, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PuzzlePicture p = ReadPuzzlePicture(testing::PackedBitmap(4, 3, c.bits, c.stream));
+        ASSERT_EQ(p.refusal, PictureRefusal::None);
+        ASSERT_EQ(p.image.size(), QSize(4, 3));
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(Colour(p, x, y), testing::TableColour(c.rows[static_cast<std::size_t>(y * 4 + x)]))
+                    << x << "," << y;
+    }
+}
+
+// Pixel data that is missing or inconsistent is no picture: never a picture
+// made of whatever memory held.
+TEST(PuzzlePictureReaderTest, RefusesDamagedPixelData) {
+    using testing::Codes;
+    using testing::PackedBitmap;
+    const QByteArray plain = testing::Bitmap({8, 8, 8});
+    QByteArray offsetPastEnd = plain;
+    qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(plain.size() + 10), offsetPastEnd.data() + 10);
+    const QByteArray packed = PackedBitmap(4, 2, 8, Codes({4, 1, 0, 0, 4, 2, 0, 1}));
+    ASSERT_EQ(ReadPuzzlePicture(packed).refusal, PictureRefusal::None);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"plain cut short", plain.left(plain.size() - 9)},
+        {"offset past the end", offsetPastEnd},
+        {"packed cut short", packed.left(packed.size() - 4)},
+        {"packed stopping inside a row", PackedBitmap(4, 2, 8, Codes({4, 1, 0, 0, 2, 2}))},
+        {"run past its row", PackedBitmap(4, 2, 8, Codes({5, 1, 0, 1}))},
+        {"absolute piece past its row", PackedBitmap(4, 2, 8, Codes({0, 5, 1, 2, 3, 4, 5, 0, 0, 1}))},
+        {"absolute piece cut short", PackedBitmap(4, 2, 8, Codes({0, 4, 1, 2}))},
+        {"delta past the picture", PackedBitmap(4, 2, 8, Codes({0, 2, 0, 2, 0, 1}))},
+        {"rows past the picture", PackedBitmap(4, 1, 8, Codes({4, 1, 0, 0, 4, 2, 0, 1}))},
+        {"rle4 run past its row", PackedBitmap(4, 1, 4, Codes({5, 0x11, 0, 1}))},
+    };
+    for (const auto& c : cases) {
+        const PuzzlePicture p = ReadPuzzlePicture(c.bytes);
+        EXPECT_EQ(p.refusal, PictureRefusal::CannotOpen) << c.name;
+        EXPECT_TRUE(p.image.isNull()) << c.name;
+    }
+}
+
+// A packed picture far larger than 440 x 440 (72 million pixels) is cut as
+// it is decoded, like a plain one.
+TEST(PuzzlePictureReaderTest, CutsALargePackedPictureAsItIsDecoded) {
+    constexpr int kWidth = 9000, kHeight = 8000;
+    QByteArray stream;
+    for (int fileRow = 0; fileRow < kHeight; ++fileRow) {
+        const int y = kHeight - 1 - fileRow;
+        for (int x = 0; x < kWidth; x += 250) stream += testing::Codes({250, (x / 250 + y) % 200 + 1});
+        stream += testing::Codes({0, 0});
+    }
+    stream += testing::Codes({0, 1});
+    const PuzzlePicture p = ReadPuzzlePicture(testing::PackedBitmap(kWidth, kHeight, 8, stream));
+    ASSERT_EQ(p.refusal, PictureRefusal::None);
+    ASSERT_EQ(p.image.size(), QSize(440, 440));
+    for (const QPoint at : {QPoint(0, 0), QPoint(249, 0), QPoint(250, 0), QPoint(439, 17), QPoint(100, 439)})
+        EXPECT_EQ(Colour(p, at.x(), at.y()), testing::TableColour((at.x() / 250 + at.y()) % 200 + 1))
+            << at.x() << "," << at.y();
 }
 
 // Larger pictures give their top-left 440 x 440, the same pixels a full

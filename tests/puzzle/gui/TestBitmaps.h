@@ -80,6 +80,23 @@ inline QByteArray Bitmap(const BitmapShape& s) {
     return b;
 }
 
+// A run-length packed bitmap (8 bits: RLE8, 4 bits: RLE4) of the given size
+// whose pixel data is `stream` as written, rows bottom up.
+inline QByteArray PackedBitmap(int width, int height, int bits, const QByteArray& stream) {
+    QByteArray b = BitmapHeader({width, height, bits});
+    qToLittleEndian<std::uint32_t>(bits == 8 ? 1 : 2, b.data() + 30);
+    qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(stream.size()), b.data() + 34);
+    qToLittleEndian<std::uint32_t>(static_cast<std::uint32_t>(b.size() + stream.size()), b.data() + 2);
+    return b + stream;
+}
+
+// Packed codes, byte by byte.
+inline QByteArray Codes(std::initializer_list<int> bytes) {
+    QByteArray b;
+    for (const int v : bytes) b.append(static_cast<char>(v));
+    return b;
+}
+
 inline bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
