@@ -69,3 +69,16 @@ kill -TERM "$program_pid"
 wait "$program_pid" 2>/dev/null
 grep -qi 'segmentation\|AddressSanitizer\|runtime error' "$work/program.log" && fail "the Wayland client reported a fault"
 echo "smoke wayland: PASS: as a Wayland client it opened its windows and stayed idle"
+
+# A Wayland session without Xwayland: a Wayland client, with one line saying so.
+rm -rf "$work/data" && mkdir "$work/data"
+(unset DISPLAY; desktop_launch "$work/data" "$desktop_binary"; echo "$program_pid" >"$work/pid")
+program_pid=$(cat "$work/pid")
+desktop_track "$program_pid"
+wait_for 300 test -s "$work/data/pelmosee" || fail "no data files in a session without Xwayland"
+sleep 1
+running "$program_pid" || fail "the program ended in a session without Xwayland"
+grep -q '^vantory-desktop: no Xwayland in this session' "$work/program.log" || fail "no notice that Xwayland is missing"
+kill -TERM "$program_pid"
+wait "$program_pid" 2>/dev/null
+echo "smoke wayland: PASS: without Xwayland it ran as a Wayland client and said so"
