@@ -1,6 +1,7 @@
 #include "puzzle/gui/TPuzzleWin.h"
 
 #include "puzzle/gui/BoardPainter.h"
+#include "puzzle/gui/PuzzleAccessible.h"
 
 #include "base/core/CommandIds.h"
 #include "base/gui/SharedWindows.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegion>
 #include <QTimer>
@@ -34,6 +36,10 @@ using platform::Picture;
 using platform::SystemColour;
 
 const QColor kFinishedBackground(0, 0, 255);
+// The keyboard's marks: the focus cell framed black, white, black so that it
+// shows on any picture; a picked-up piece framed yellow.
+const QColor kPickedMark(255, 255, 0);
+constexpr int kMarkWidth = 3;
 
 // The folder and file the link dialog opens at: the last one chosen. It
 // outlives the window on purpose: a puzzle window opened later starts there too.
@@ -80,6 +86,8 @@ TPuzzleWin::TPuzzleWin(QWidget* parent)
     : TBasePuzzle(parent), timers_(new platform::WindowTimers(this, [this](int id) { OnTimer(id); })) {
     setObjectName(kWorkingWindowClass.toString());
     SetCommands(this, kCommands);
+    setFocusPolicy(Qt::StrongFocus);
+    PuzzleAccessible::Install();
 }
 
 TPuzzleWin::~TPuzzleWin() {
@@ -190,10 +198,12 @@ void TPuzzleWin::ShowPicture() {
 
 bool TPuzzleWin::ShowFinishedPicture() {
     if (boardImage_.isNull() || !EnsurePicture()) return false;
+    CancelPickUp();  // the finished picture has no pieces to swap
     FillPixels(boardImage_, kBoardArea, kFinishedBackground);
     CopyPixels(boardImage_, picture_.Image(), picture_.Rect(), QPoint(0, 0));
     if (!board_.RandomMovesOn()) ShowBoardImage(kBoardArea);
     board_.Deactivate();
+    TellAccessibleBoard();
     return true;
 }
 
@@ -201,12 +211,22 @@ void TPuzzleWin::RedrawBoard(const CheckResult& events) {
     if (boardImage_.isNull()) return;
     const BoardTicks ticks{&smallTick_, &largeTick_};
     DrawBoard(boardImage_, picture_.Image(), board_, ticksShown_ ? &ticks : nullptr, statusFont_);
+    statusText_ = QString::fromLatin1(StatusLine(board_)).trimmed();
+    cursor_.Fit(board_.GridSide());
     ShowBoardImage(kShownArea);
     Announce(events);
+    TellAccessibleBoard();
 }
 
 // The board image shared, not copied, for the copy to the screen.
-void TPuzzleWin::ShowBoardImage(const QRect& area) { CopyToScreen(Picture(boardImage_), area, area.topLeft()); }
+void TPuzzleWin::ShowBoardImage(const QRect& area) {
+    CopyToScreen(Picture(boardImage_), area, area.topLeft());
+    if (FocusMarkShown()) DrawMarks();
+}
+
+void TPuzzleWin::TellAccessibleBoard() {
+    if (auto* accessible = dynamic_cast<PuzzleAccessible*>(platform::ActiveAccessible(this))) accessible->BoardChanged();
+}
 
 void TPuzzleWin::Announce(const CheckResult& events) {
     if (soundOn_)
@@ -321,7 +341,14 @@ QRect TPuzzleWin::ScreenRectOf(int x, int y, int width, int height) const {
 }
 
 void TPuzzleWin::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || closed_ || !board_.Active()) return;
+    if (event->button() != Qt::LeftButton || closed_) return;
+    // The mouse takes over from the keyboard: its marks and pick-up go.
+    if (keyboardUsed_) {
+        WipeMarks();
+        keyboardUsed_ = false;
+        if (cursor_.Cancel()) TellAccessibleBoard();
+    }
+    if (!board_.Active()) return;
     if (soundOn_) Play(kPickUpSound);
     if (!dragging_) confinementAtPress_ = platform::PointerConfinement();
     // Right and bottom excluded, as the rectangle was meant.
@@ -383,6 +410,140 @@ void TPuzzleWin::EndDrag() {
     platform::ConfinePointer(confinementAtPress_);
     setCursor(normalPointer_);
     if (platform::MouseCaptureWindow() == this) platform::ReleaseMouse();
+}
+
+// ---- keyboard -------------------------------------------------------------
+//
+// Arrows move the focus cell; Space or Return picks its piece up and a second
+// press drops it on the focus cell, swapping the two as a drag does. Escape
+// first puts back a piece that is picked up; only with nothing picked up does
+// it reach the frame, which shuts the window.
+
+void TPuzzleWin::keyPressEvent(QKeyEvent* event) {
+    if (closed_ || boardImage_.isNull() || (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        TBasePuzzle::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: MoveFocus(0, -1); break;
+    case Qt::Key_Right: MoveFocus(0, 1); break;
+    case Qt::Key_Up: MoveFocus(-1, 0); break;
+    case Qt::Key_Down: MoveFocus(1, 0); break;
+    case Qt::Key_Home: MoveFocus(0, -cursor_.Side()); break;
+    case Qt::Key_End: MoveFocus(0, cursor_.Side()); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: PressFocusCell(); break;
+    case Qt::Key_Escape:
+        if (!CancelPickUp()) {
+            TBasePuzzle::keyPressEvent(event);
+            return;
+        }
+        break;
+    default: TBasePuzzle::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+bool TPuzzleWin::event(QEvent* event) {
+    // Escape with a piece picked up is ours, not the frame's shortcut.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && cursor_.Picked()) {
+            event->accept();
+            return true;
+        }
+    }
+    return TBasePuzzle::event(event);
+}
+
+void TPuzzleWin::focusInEvent(QFocusEvent* event) {
+    TBasePuzzle::focusInEvent(event);
+    if (keyboardUsed_ && !boardImage_.isNull()) DrawMarks();
+    if (auto* accessible = dynamic_cast<PuzzleAccessible*>(platform::ActiveAccessible(this)))
+        accessible->FocusChanged();
+}
+
+void TPuzzleWin::focusOutEvent(QFocusEvent* event) {
+    TBasePuzzle::focusOutEvent(event);
+    if (keyboardUsed_) WipeMarks();
+}
+
+void TPuzzleWin::MoveFocus(int rows, int columns) {
+    const bool wasShown = FocusMarkShown();
+    keyboardUsed_ = true;
+    if (boardImage_.isNull()) return;
+    cursor_.Fit(board_.GridSide());
+    const QRect old = CellArea(cursor_.FocusCell());
+    const bool moved = cursor_.Move(rows, columns);
+    if (moved && wasShown) CopyToScreen(Picture(boardImage_), old, old.topLeft());
+    DrawMarks();
+    if (moved || !wasShown)
+        if (auto* accessible = dynamic_cast<PuzzleAccessible*>(platform::ActiveAccessible(this)))
+            accessible->FocusChanged();
+}
+
+void TPuzzleWin::PressFocusCell() {
+    keyboardUsed_ = true;
+    cursor_.Fit(board_.GridSide());
+    // As a press on an inactive board: nothing, not even a sound.
+    if (dragging_ || !board_.Active()) {
+        CancelPickUp();
+        DrawMarks();
+        return;
+    }
+    const BoardCursor::Press press = cursor_.PressFocus();
+    if (!press.droppedOn) {
+        if (soundOn_) Play(kPickUpSound);
+        DrawMarks();
+        TellAccessibleBoard();
+        return;
+    }
+    if (soundOn_) Play(kDropSound);
+    const std::optional<CheckResult> swapped = board_.Swap(press.from, press.to);
+    RedrawBoard(swapped ? *swapped : board_.CheckAll());
+}
+
+bool TPuzzleWin::CancelPickUp() {
+    const std::optional<std::int32_t> picked = cursor_.Picked();
+    if (!cursor_.Cancel()) return false;
+    if (!boardImage_.isNull()) {
+        const QRect area = CellArea(*picked);
+        CopyToScreen(Picture(boardImage_), area, area.topLeft());
+        if (FocusMarkShown()) DrawMarks();
+    }
+    TellAccessibleBoard();
+    return true;
+}
+
+QRect TPuzzleWin::CellArea(int cell) const {
+    return QRect(cursor_.ColumnOf(cell) * board_.CellWidth(), cursor_.RowOf(cell) * board_.CellHeight(),
+                 board_.CellWidth(), board_.CellHeight());
+}
+
+void TPuzzleWin::DrawMarks() {
+    if (boardImage_.isNull() || !FocusMarkShown()) return;
+    const auto frame = [this](const QRect& r, int width, const QColor& colour) {
+        if (r.width() < 2 * width || r.height() < 2 * width) return;
+        FillScreen(QRect(r.left(), r.top(), r.width(), width), colour);
+        FillScreen(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+        FillScreen(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), colour);
+        FillScreen(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), colour);
+    };
+    if (const auto picked = cursor_.Picked()) frame(CellArea(*picked), kMarkWidth, kPickedMark);
+    QRect focus = CellArea(cursor_.FocusCell());
+    if (cursor_.Picked() == cursor_.FocusCell()) focus = focus.adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth);
+    frame(focus, 1, Qt::black);
+    frame(focus.adjusted(1, 1, -1, -1), 1, Qt::white);
+    frame(focus.adjusted(2, 2, -2, -2), 1, Qt::black);
+}
+
+void TPuzzleWin::WipeMarks() {
+    if (boardImage_.isNull()) return;
+    const Picture board(boardImage_);
+    const QRect focus = CellArea(cursor_.FocusCell());
+    CopyToScreen(board, focus, focus.topLeft());
+    if (const auto picked = cursor_.Picked()) CopyToScreen(board, CellArea(*picked), CellArea(*picked).topLeft());
 }
 
 // ---- closing --------------------------------------------------------------

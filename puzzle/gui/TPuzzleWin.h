@@ -11,6 +11,7 @@
 
 #include "base/gui/TBasePuzzle.h"
 #include "platform/Picture.h"
+#include "puzzle/core/BoardCursor.h"
 #include "puzzle/core/PuzzleBoard.h"
 #include "puzzle/gui/BoardPainter.h"
 #include "puzzle/gui/PuzzlePictureReader.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QRect>
 
+class QKeyEvent;
 class QMouseEvent;
 
 namespace vantory {
@@ -44,6 +46,7 @@ public:
     static constexpr QSize kBoardImageSize{480, 500};
     static constexpr QRect kShownArea{0, 0, 440, 470};
     static constexpr QRect kBoardArea{0, 0, 440, 440};
+    static constexpr QRect kStatusArea{0, 440, 440, 30};
 
     // For tests: what the window works from.
     const PuzzleBoard& Board() const { return board_; }
@@ -52,6 +55,11 @@ public:
     bool SoundOn() const { return soundOn_; }
     bool TicksShown() const { return ticksShown_; }
     bool Dragging() const { return dragging_; }
+    // The keyboard's focus cell and pick-up; the marks show once a key moved them.
+    const BoardCursor& Cursor() const { return cursor_; }
+    bool FocusMarkShown() const { return keyboardUsed_ && hasFocus(); }
+    // The status line as last drawn; empty before the first board.
+    const QString& StatusText() const { return statusText_; }
 
 protected:
     void PaintScreen(const QRect& area) override;
@@ -59,6 +67,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool IsClosed() const override { return closed_; }
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static const CommandRow<TPuzzleWin> kCommands[];
@@ -107,6 +119,15 @@ private:
     QRect ScreenRectOf(int x, int y, int width, int height) const;
     void ShowBoardImage(const QRect& area);
     void EndDrag();
+    // The keyboard's pick-up and drop: the same sounds, swap and redraw as a drag.
+    void PressFocusCell();
+    bool CancelPickUp();
+    void MoveFocus(int rows, int columns);
+    // Focus and pick-up marks are drawn onto the screen only, over the board image.
+    void DrawMarks();
+    void WipeMarks();
+    QRect CellArea(int cell) const;
+    void TellAccessibleBoard();
     void ReleaseImages();
 
     PuzzleBoard board_;
@@ -130,6 +151,10 @@ private:
     QPoint grab_;
     QRect confinementAtPress_;
     QCursor normalPointer_;
+
+    BoardCursor cursor_;
+    bool keyboardUsed_ = false;  // a key moved the focus since the last press of the mouse
+    QString statusText_;
 
     static constexpr int kNoCell = 999;
 };

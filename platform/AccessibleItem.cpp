@@ -1,0 +1,98 @@
+#include "platform/AccessibleItem.h"
+
+#include <QAccessibleEvent>
+
+namespace vantory::platform {
+
+QAccessible::State AccessibleItemSource::ItemState(int) const { return {}; }
+
+AccessibleItem::AccessibleItem(QAccessibleInterface* parent, QWidget* widget, const AccessibleItemSource* source,
+                               int index)
+    : parent_(parent), widget_(widget), source_(source), index_(index) {}
+
+bool AccessibleItem::isValid() const { return widget_ && parent_ && parent_->isValid(); }
+
+QWindow* AccessibleItem::window() const { return parent_ ? parent_->window() : nullptr; }
+
+QString AccessibleItem::text(QAccessible::Text t) const { return isValid() ? source_->ItemText(index_, t) : QString(); }
+
+QRect AccessibleItem::rect() const {
+    if (!isValid()) return {};
+    const QRect local = source_->ItemRect(index_);
+    return QRect(widget_->mapToGlobal(local.topLeft()), local.size());
+}
+
+QAccessible::Role AccessibleItem::role() const {
+    return isValid() ? source_->ItemRole(index_) : QAccessible::NoRole;
+}
+
+QAccessible::State AccessibleItem::state() const {
+    if (!isValid()) return {};
+    QAccessible::State s = source_->ItemState(index_);
+    if (!widget_->isVisible()) s.invisible = true;
+    return s;
+}
+
+QAccessibleInterface* AccessibleItems::Made(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= ids_.size()) return nullptr;
+    const QAccessible::Id id = ids_[static_cast<std::size_t>(index)];
+    return id ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+int AccessibleItems::IndexOf(const QAccessibleInterface* item) const {
+    for (std::size_t i = 0; i < ids_.size(); ++i)
+        if (ids_[i] && QAccessible::accessibleInterface(ids_[i]) == item) return static_cast<int>(i);
+    return -1;
+}
+
+void AccessibleItems::Clear() {
+    for (const QAccessible::Id id : ids_)
+        if (id) QAccessible::deleteAccessibleInterface(id);
+    ids_.clear();
+}
+
+namespace {
+
+bool Listened() { return AccessibleEventRecorder::Current() || QAccessible::isActive(); }
+
+void Send(QAccessibleEvent& event) {
+    if (AccessibleEventRecorder* recorder = AccessibleEventRecorder::Current()) recorder->Record(event);
+    else QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void NotifyAccessible(QAccessibleInterface* item, QAccessible::Event type) {
+    if (!item || !Listened()) return;
+    QAccessibleEvent event(item, type);
+    Send(event);
+}
+
+void NotifyAccessibleState(QAccessibleInterface* item, QAccessible::State changed) {
+    if (!item || !Listened()) return;
+    QAccessibleStateChangeEvent event(item, changed);
+    Send(event);
+}
+
+void NotifyAccessibleEvent(QAccessibleEvent& event) {
+    if (Listened()) Send(event);
+}
+
+QAccessibleInterface* ActiveAccessible(QWidget* widget) {
+    return widget && Listened() ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+void AccessibleEventRecorder::Record(QAccessibleEvent& event) {
+    QAccessibleInterface* item = event.accessibleInterface();
+    events_.push_back({event.type(), item ? item->text(QAccessible::Name) : QString(),
+                       item ? item->role() : QAccessible::NoRole});
+}
+
+std::vector<QString> AccessibleEventRecorder::NamesOf(QAccessible::Event type) const {
+    std::vector<QString> names;
+    for (const Event& e : events_)
+        if (e.type == type) names.push_back(e.name);
+    return names;
+}
+
+}  // namespace vantory::platform

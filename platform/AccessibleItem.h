@@ -1,0 +1,118 @@
+#pragma once
+// Accessible items of drawn windows. A window that paints its own picture has
+// no child widgets, so what a screen reader should find in it (a text, a city,
+// a puzzle cell) is an item without an object: its owner interface answers
+// for it by index. `AccessibleItems` creates each item once, when a screen
+// reader first asks, and unregisters them with the owner.
+
+#include "platform/CurrentWhileAlive.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleEvent>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+namespace vantory::platform {
+
+// What an owner says about its items; rectangles are in the widget's own
+// coordinates.
+class AccessibleItemSource {
+public:
+    virtual QString ItemText(int index, QAccessible::Text text) const = 0;
+    virtual QRect ItemRect(int index) const = 0;
+    virtual QAccessible::Role ItemRole(int index) const = 0;
+    virtual QAccessible::State ItemState(int index) const;
+
+protected:
+    ~AccessibleItemSource() = default;
+};
+
+class AccessibleItem : public QAccessibleInterface {
+public:
+    // `parent` is the interface the item is a child of; `widget` the window
+    // whose coordinates the source's rectangles are in.
+    AccessibleItem(QAccessibleInterface* parent, QWidget* widget, const AccessibleItemSource* source, int index);
+
+    int Index() const { return index_; }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+private:
+    QAccessibleInterface* parent_;
+    QWidget* widget_;
+    const AccessibleItemSource* source_;
+    int index_;
+};
+
+// The items of one owner, made on first use. `Make` builds the item of an
+// index (an AccessibleItem or a subclass); the owner's destructor ends them.
+class AccessibleItems {
+public:
+    AccessibleItems() = default;
+    AccessibleItems(const AccessibleItems&) = delete;
+    AccessibleItems& operator=(const AccessibleItems&) = delete;
+    ~AccessibleItems() { Clear(); }
+
+    template <class Make>
+    QAccessibleInterface* At(int index, Make make) {
+        if (index < 0) return nullptr;
+        if (static_cast<std::size_t>(index) >= ids_.size()) ids_.resize(static_cast<std::size_t>(index) + 1, 0);
+        QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
+        if (id == 0) id = QAccessible::registerAccessibleInterface(make());
+        return QAccessible::accessibleInterface(id);
+    }
+    // The item of `index` if one was made.
+    QAccessibleInterface* Made(int index) const;
+    int IndexOf(const QAccessibleInterface* item) const;
+    // Forgets every item (a board of another size has other cells).
+    void Clear();
+
+private:
+    std::vector<QAccessible::Id> ids_;
+};
+
+// Sends `type` for `item` when a screen reader listens (no interface is made
+// otherwise).
+void NotifyAccessible(QAccessibleInterface* item, QAccessible::Event type);
+void NotifyAccessibleState(QAccessibleInterface* item, QAccessible::State changed);
+void NotifyAccessibleEvent(QAccessibleEvent& event);
+// The interface of `widget`, or null while no assistive technology listens.
+QAccessibleInterface* ActiveAccessible(QWidget* widget);
+
+// While one exists, the windows send their accessibility events as if a
+// screen reader listened, and they are recorded here instead (tests: the
+// offscreen platform has no accessibility bridge to switch on).
+class AccessibleEventRecorder final : public CurrentWhileAlive<AccessibleEventRecorder> {
+public:
+    struct Event {
+        QAccessible::Event type;
+        QString name;  // the item's name when the event went out
+        QAccessible::Role role;
+    };
+    void Record(QAccessibleEvent& event);
+    const std::vector<Event>& Events() const { return events_; }
+    void Clear() { events_.clear(); }
+    // The names of the items that got `type`, in order.
+    std::vector<QString> NamesOf(QAccessible::Event type) const;
+
+private:
+    std::vector<Event> events_;
+};
+
+}  // namespace vantory::platform
