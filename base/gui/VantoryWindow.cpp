@@ -1,5 +1,7 @@
 #include "base/gui/VantoryWindow.h"
 
+#include "base/gui/VantoryButtonGadget.h"
+
 #include <QKeySequence>
 #include <QShortcut>
 #include <QStringList>
@@ -15,9 +17,19 @@ void VantoryWindow::AddCommand(int id, const char* keys, std::function<void()> r
         // The whole frame's: the key works wherever the focus is inside it.
         auto* shortcut = new QShortcut(sequence, this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, id] { Command(id); });
+        connect(shortcut, &QShortcut::activated, this, [this, id] {
+            ShowButtonDown(id);
+            Command(id);
+        });
     }
     commands_.push_back({id, shown.join(QStringLiteral(", ")), std::move(run)});
+}
+
+// A key presses the command's button as a click would: an exclusive button
+// goes down (and the others of its group up) before the command runs.
+void VantoryWindow::ShowButtonDown(int id) {
+    for (VantoryButtonGadget* button : window()->findChildren<VantoryButtonGadget*>())
+        if (button->Id() == id && button->IsExclusive() && button->isEnabled()) button->setChecked(true);
 }
 
 const VantoryWindow::BoundCommand* VantoryWindow::Find(int id) const {

@@ -80,6 +80,7 @@ private:
     };
     void AddCommand(int id, const char* keys, std::function<void()> run);
     const BoundCommand* Find(int id) const;
+    void ShowButtonDown(int id);
 
     std::vector<BoundCommand> commands_;
 };

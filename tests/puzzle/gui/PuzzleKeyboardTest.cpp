@@ -91,10 +91,21 @@ TEST_F(PuzzleKeyboardTest, EscapePutsThePieceBackBeforeItShutsTheWindow) {
     EXPECT_EQ(Sounds(), std::vector<QString>{k1});  // picked up, put back: no drop, no swap
     EXPECT_EQ(win_->Board().ColumnSource()[0], 5);
     EXPECT_FALSE(shortcutOverride());  // now Escape is the frame's
-    QKeyEvent second(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    second.ignore();
-    QCoreApplication::sendEvent(win_.data(), &second);
-    EXPECT_FALSE(second.isAccepted());
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(State().puzzleOpen, 0);
+}
+
+TEST_F(PuzzleKeyboardTest, CommandKeysChooseTheBoardAndTheModes) {
+    QTest::keyClick(win_.data(), Qt::Key_3);
+    EXPECT_EQ(win_->Board().GridSide(), 10);
+    EXPECT_TRUE(Checked(cmd::kHard));
+    QTest::keyClick(win_.data(), Qt::Key_S, Qt::ShiftModifier);
+    EXPECT_FALSE(win_->SoundOn());
+    QTest::keyClick(win_.data(), Qt::Key_C);
+    EXPECT_TRUE(win_->Board().SolvingOn());
+    QTest::keyClick(win_.data(), Qt::Key_F);
+    EXPECT_FALSE(win_->Board().Active());
+    EXPECT_EQ(Button(cmd::kEasy)->toolTip(), QStringLiteral("Set Puzzle to Easy Mode (1)"));
 }
 
 TEST_F(PuzzleKeyboardTest, InactiveBoardTakesNoPickUpAndMarksComeOnlyWithTheKeyboard) {
