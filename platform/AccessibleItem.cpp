@@ -51,6 +51,56 @@ void AccessibleItems::Clear() {
     ids_.clear();
 }
 
+DrawnWindowAccessible::DrawnWindowAccessible(QWidget* widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role) {}
+
+QAccessibleInterface* DrawnWindowAccessible::MakeItem(int index) {
+    return new AccessibleItem(this, widget(), this, index);
+}
+
+QAccessibleInterface* DrawnWindowAccessible::child(int index) const {
+    if (index < 0 || index >= ItemCount()) return nullptr;
+    auto* self = const_cast<DrawnWindowAccessible*>(this);
+    if (QAccessibleInterface* made = items_.Made(index)) return made;
+    QAccessibleInterface* item = items_.At(index, [self, index] { return self->MakeItem(index); });
+    // A reader that asks learns what the item says now; changes count from here.
+    if (said_.size() <= static_cast<std::size_t>(index)) said_.resize(static_cast<std::size_t>(index) + 1);
+    said_[static_cast<std::size_t>(index)] = SaidNow(item);
+    return item;
+}
+
+DrawnWindowAccessible::Said DrawnWindowAccessible::SaidNow(QAccessibleInterface* item) const {
+    return {item->text(QAccessible::Name), item->text(QAccessible::Description),
+            static_cast<bool>(item->state().invisible), true};
+}
+
+int DrawnWindowAccessible::indexOfChild(const QAccessibleInterface* child) const { return items_.IndexOf(child); }
+
+QAccessibleInterface* DrawnWindowAccessible::childAt(int x, int y) const {
+    for (int i = 0; i < ItemCount(); ++i)
+        if (QAccessibleInterface* item = child(i); !item->state().invisible && item->rect().contains(x, y))
+            return item;
+    return nullptr;
+}
+
+void DrawnWindowAccessible::RefreshItems(int first, int count) {
+    if (said_.size() < static_cast<std::size_t>(first + count)) said_.resize(static_cast<std::size_t>(first + count));
+    for (int i = first; i < first + count; ++i) {
+        QAccessibleInterface* item = child(i);
+        if (!item) continue;
+        Said& said = said_[static_cast<std::size_t>(i)];
+        const Said now = SaidNow(item);
+        if (now.name != said.name) NotifyAccessible(item, QAccessible::NameChanged);
+        if (now.description != said.description) NotifyAccessible(item, QAccessible::DescriptionChanged);
+        if (now.invisible != said.invisible) {
+            QAccessible::State changed;
+            changed.invisible = true;
+            NotifyAccessibleState(item, changed);
+        }
+        said = now;
+    }
+}
+
 namespace {
 
 bool Listened() { return AccessibleEventRecorder::Current() || QAccessible::isActive(); }

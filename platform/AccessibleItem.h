@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleEvent>
+#include <QAccessibleWidget>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -85,6 +86,39 @@ public:
 
 private:
     std::vector<QAccessible::Id> ids_;
+};
+
+// The interface of a drawn window whose children are items: the window
+// answers ItemCount and the AccessibleItemSource questions, and calls
+// RefreshItems after it drew, which tells what changed.
+class DrawnWindowAccessible : public QAccessibleWidget, public AccessibleItemSource {
+public:
+    explicit DrawnWindowAccessible(QWidget* widget, QAccessible::Role role = QAccessible::Client);
+
+    int childCount() const override { return ItemCount(); }
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    // Sends the name, description and visibility changes of items
+    // first .. first + count - 1 since the last call.
+    void RefreshItems(int first, int count);
+
+protected:
+    virtual int ItemCount() const = 0;
+    // A plain AccessibleItem unless the window makes a richer one (a table).
+    virtual QAccessibleInterface* MakeItem(int index);
+
+private:
+    struct Said {
+        QString name;
+        QString description;
+        bool invisible = false;
+        bool known = false;  // what the item said when it was made or last told
+    };
+    Said SaidNow(QAccessibleInterface* item) const;
+    mutable AccessibleItems items_;
+    mutable std::vector<Said> said_;
 };
 
 // Sends `type` for `item` when a screen reader listens (no interface is made

@@ -137,7 +137,7 @@ QAccessibleInterface* PuzzleFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-PuzzleAccessible::PuzzleAccessible(TPuzzleWin* window) : QAccessibleWidget(window, QAccessible::Client) {}
+PuzzleAccessible::PuzzleAccessible(TPuzzleWin* window) : DrawnWindowAccessible(window) {}
 
 void PuzzleAccessible::Install() {
     static const bool installed = [] {
@@ -151,34 +151,9 @@ const TPuzzleWin& PuzzleAccessible::Window() const { return *static_cast<const T
 
 int PuzzleAccessible::Side() const { return Window().Board().GridSide(); }
 
-QAccessibleInterface* PuzzleAccessible::Board() const {
-    auto* self = const_cast<PuzzleAccessible*>(this);
-    return items_.At(kBoardChild, [self] {
-        return new BoardAccessible(self, self->widget(), static_cast<const AccessibleItemSource*>(self));
-    });
-}
-
-QAccessibleInterface* PuzzleAccessible::Status() const {
-    auto* self = const_cast<PuzzleAccessible*>(this);
-    return items_.At(kStatusChild, [self] {
-        return new platform::AccessibleItem(self, self->widget(), self, kStatusChild);
-    });
-}
-
-QAccessibleInterface* PuzzleAccessible::child(int index) const {
-    switch (index) {
-    case kBoardChild: return Board();
-    case kStatusChild: return Status();
-    default: return nullptr;
-    }
-}
-
-int PuzzleAccessible::indexOfChild(const QAccessibleInterface* child) const { return items_.IndexOf(child); }
-
-QAccessibleInterface* PuzzleAccessible::childAt(int x, int y) const {
-    for (int i = 0; i < childCount(); ++i)
-        if (child(i)->rect().contains(x, y)) return child(i);
-    return nullptr;
+QAccessibleInterface* PuzzleAccessible::MakeItem(int index) {
+    if (index == kBoardChild) return new BoardAccessible(this, widget(), this);
+    return DrawnWindowAccessible::MakeItem(index);
 }
 
 QAccessibleInterface* PuzzleAccessible::focusChild() const {
@@ -196,8 +171,7 @@ QString PuzzleAccessible::text(QAccessible::Text t) const {
 }
 
 QAccessibleInterface* PuzzleAccessible::Cell(int row, int column) const {
-    auto* board = static_cast<BoardAccessible*>(Board());
-    return board->cellAt(row, column);
+    return static_cast<BoardAccessible*>(child(kBoardChild))->cellAt(row, column);
 }
 
 QAccessibleInterface* PuzzleAccessible::FocusCell() const {
@@ -258,7 +232,7 @@ QAccessible::Role PuzzleAccessible::ItemRole(int index) const {
 }
 
 void PuzzleAccessible::BoardChanged() {
-    auto* board = static_cast<BoardAccessible*>(Board());
+    auto* board = static_cast<BoardAccessible*>(child(kBoardChild));
     const int side = Side();
     if (side != lastSide_) {
         lastSide_ = side;
@@ -285,11 +259,7 @@ void PuzzleAccessible::BoardChanged() {
                 if (cell) platform::NotifyAccessibleState(cell, changed);
             }
         }
-    platform::NotifyAccessible(board, QAccessible::DescriptionChanged);
-    if (Window().StatusText() != lastStatus_) {
-        lastStatus_ = Window().StatusText();
-        platform::NotifyAccessible(Status(), QAccessible::NameChanged);
-    }
+    RefreshItems(0, ItemCount());
 }
 
 void PuzzleAccessible::FocusChanged() {

@@ -7,14 +7,13 @@
 
 #include "platform/AccessibleItem.h"
 
-#include <QAccessibleWidget>
 #include <vector>
 
 namespace vantory {
 
 class TPuzzleWin;
 
-class PuzzleAccessible final : public QAccessibleWidget, private platform::AccessibleItemSource {
+class PuzzleAccessible final : public platform::DrawnWindowAccessible {
 public:
     explicit PuzzleAccessible(TPuzzleWin* window);
 
@@ -24,10 +23,6 @@ public:
     static constexpr int kBoardChild = 0;
     static constexpr int kStatusChild = 1;
 
-    int childCount() const override { return 2; }
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
     QString text(QAccessible::Text t) const override;
 
@@ -48,18 +43,15 @@ public:
     int Side() const;
 
 private:
+    int ItemCount() const override { return 2; }
+    QAccessibleInterface* MakeItem(int index) override;
     QString ItemText(int index, QAccessible::Text text) const override;
     QRect ItemRect(int index) const override;
     QAccessible::Role ItemRole(int index) const override;
 
-    QAccessibleInterface* Board() const;
-    QAccessibleInterface* Status() const;
-
-    mutable platform::AccessibleItems items_;  // board and status line
     // What the cells said at the last change, to tell only what changed.
     std::vector<QString> lastNames_;
     std::vector<bool> lastSelected_;
-    QString lastStatus_;
     int lastSide_ = 0;
 };
 

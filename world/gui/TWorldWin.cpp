@@ -9,21 +9,28 @@
 #include "platform/OwnedDialog.h"
 #include "platform/Pointer.h"
 #include "platform/WindowTimers.h"
+#include "world/core/CityTable.h"
 #include "world/core/WorldCommands.h"
+#include "world/gui/CityTimes.h"
+#include "world/gui/WorldAccessible.h"
 
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <algorithm>
 
 namespace vantory {
 namespace {
-
 
 constexpr int kMarginLeftRight = 25;
 constexpr int kMarginBottom = 50;
 // homeX = px - left - 35 and homeY = py - top - 10 centre the marker on the pointer.
 constexpr int kPickDx = 35;
 constexpr int kPickDy = 10;
+// The keyboard's cross-hair moves a pixel, or an hour column with Shift.
+constexpr int kHourStep = 24;
 
 const char kNoFastTimer[] =
     "multi media failure - unable to create a fast precision timer. It is possible this machine may not be fast "
@@ -36,15 +43,15 @@ QColor Aqua() { return QColor(kWorldAqua.red, kWorldAqua.green, kWorldAqua.blue)
 const CommandRow<TWorldWin> TWorldWin::kCommands[] = {
     {cmd::kShutDownWindow, &TWorldWin::ShutDown, "Esc; Ctrl+W"},
     {cmd::kMoreInformation, &TWorldWin::ShowHelp, "F1"},
-    {cmd::kStartPlane, &TWorldWin::StartPlane},
-    {cmd::kStopPlane, &TWorldWin::StopPlane},
-    {cmd::kShowCities, &TWorldWin::ShowCities},
-    {cmd::kHideCities, &TWorldWin::HideCities},
-    {cmd::kShowGrid, &TWorldWin::ShowGrid},
-    {cmd::kHideGrid, &TWorldWin::HideGrid},
-    {cmd::kStartBoat, &TWorldWin::StartBoat},
-    {cmd::kStopBoat, &TWorldWin::StopBoat},
-    {cmd::kSetHome, &TWorldWin::BeginHomePick},
+    {cmd::kStartPlane, &TWorldWin::StartPlane, "P"},
+    {cmd::kStopPlane, &TWorldWin::StopPlane, "Shift+P"},
+    {cmd::kShowCities, &TWorldWin::ShowCities, "C"},
+    {cmd::kHideCities, &TWorldWin::HideCities, "Shift+C"},
+    {cmd::kShowGrid, &TWorldWin::ShowGrid, "G"},
+    {cmd::kHideGrid, &TWorldWin::HideGrid, "Shift+G"},
+    {cmd::kStartBoat, &TWorldWin::StartBoat, "B"},
+    {cmd::kStopBoat, &TWorldWin::StopBoat, "Shift+B"},
+    {cmd::kSetHome, &TWorldWin::BeginHomePick, "H"},
 };
 
 TWorldWin::TWorldWin(QWidget* parent, std::uint32_t planeSeed)
@@ -55,6 +62,8 @@ TWorldWin::TWorldWin(QWidget* parent, std::uint32_t planeSeed)
           if (id == kBoatTimer) SailBoat();
       })) {
     SetCommands(this, kCommands);
+    setFocusPolicy(Qt::StrongFocus);
+    WorldAccessible::Install();
 }
 
 TWorldWin::~TWorldWin() {
@@ -84,6 +93,7 @@ void TWorldWin::HideCities() {
 void TWorldWin::HideGrid() {
     gridShown_ = 0;
     RedrawAll();
+    TellAccessible();
 }
 
 void TWorldWin::StopBoat() { boat_.Stop(); }
@@ -99,13 +109,18 @@ void TWorldWin::RedrawAll() {
         parameters_ = *block;
         home_ = BringIntoPickRange({block->homeX, block->homeY});
     }
-    const WorldTimeView time = ComputeWorldTime(home_.x, Now());
-    ComposeWorld(composed_, scratch_, time, home_, pictures_, texts_);
+    timeShown_ = ComputeWorldTime(home_.x, Now());
+    ComposeWorld(composed_, scratch_, timeShown_, home_, pictures_, texts_);
     if (gridShown_ == kGridShown) ShowGrid();
     if (citiesShown_ == kCitiesShown) DrawCityNamesNow();
     if (boat_.State().sailing) SailBoat();
     if (plane_.State().flying) StepPlane();
     CopyComposedToScreen();
+    TellAccessible();
+}
+
+void TWorldWin::TellAccessible() {
+    if (auto* accessible = dynamic_cast<WorldAccessible*>(platform::ActiveAccessible(this))) accessible->Refresh();
 }
 
 void TWorldWin::PaintScreen(const QRect& area) {
@@ -147,6 +162,7 @@ void TWorldWin::ShowGrid() {
     if (composed_.IsNull()) return;
     const QRect drawn = DrawZoneGrid(composed_, texts_);
     CopyToScreen(composed_, drawn, drawn.topLeft());
+    TellAccessible();
 }
 
 void TWorldWin::DrawCell(const CellDraw& cell) {
@@ -198,9 +214,9 @@ QRect TWorldWin::PickArea() const {
 
 // Straight onto the screen, not into the composed picture.
 void TWorldWin::ShowHomePrompt() {
-    const QRect drawn = texts_.Draw(Screen(), kHomePromptAt, QString::fromLatin1(kHomePrompt), texts_.fonts.prompt,
-                                    Aqua());
-    ScreenChanged(drawn);
+    promptArea_ = texts_.Draw(Screen(), kHomePromptAt, QString::fromLatin1(kHomePrompt), texts_.fonts.prompt,
+                              Aqua());
+    ScreenChanged(promptArea_);
 }
 
 void TWorldWin::BeginHomePick() {
@@ -210,6 +226,8 @@ void TWorldWin::BeginHomePick() {
     homePick_ = kOpen;
     platform::CaptureMouse(*this);
     platform::SetPointerShape(*this, platform::PointerShape::CrossHair);
+    crossHairPlaced_ = false;
+    if (auto* accessible = dynamic_cast<WorldAccessible*>(platform::ActiveAccessible(this))) accessible->PickBegan();
 }
 
 void TWorldWin::EndHomePick() {
@@ -218,6 +236,28 @@ void TWorldWin::EndHomePick() {
     if (platform::MouseCaptureWindow() == this) platform::ReleaseMouse();
     platform::ConfinePointer(savedConfinement_);
     platform::SetPointerShape(*this, platform::PointerShape::Arrow);
+}
+
+void TWorldWin::CancelHomePick() {
+    if (!PickingHome()) return;
+    EndHomePick();
+    if (!composed_.IsNull() && !promptArea_.isEmpty()) CopyToScreen(composed_, promptArea_, promptArea_.topLeft());
+    TellAccessible();
+}
+
+void TWorldWin::MoveCrossHair(int dx, int dy) {
+    QPoint at = platform::PointerPosition();
+    // The first key puts the cross-hair on the house, wherever the pointer was.
+    if (!crossHairPlaced_) {
+        crossHairPlaced_ = true;
+        at = mapToGlobal(QPoint(home_.x + kPickDx, home_.y + kPickDy));
+    } else {
+        at += QPoint(dx, dy);
+    }
+    const QRect area = PickArea();
+    platform::SetPointerPosition(
+        QPoint(std::clamp(at.x(), area.left(), area.right()), std::clamp(at.y(), area.top(), area.bottom())));
+    TellAccessible();
 }
 
 void TWorldWin::FinishHomePick(QPoint screenPoint) {
@@ -246,8 +286,66 @@ void TWorldWin::FinishHomePick(QPoint screenPoint) {
     RedrawAll();
 }
 
+void TWorldWin::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) CancelHomePick();
+}
+
 void TWorldWin::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && homePick_ == kOpen) FinishHomePick(event->globalPosition().toPoint());
+}
+
+// While the home is picked: arrows move the cross-hair (Shift: an hour
+// column), Return stores where it is, Escape cancels. Otherwise the keys go to
+// the frame's shortcuts.
+void TWorldWin::keyPressEvent(QKeyEvent* event) {
+    if (!PickingHome() || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        TBaseWorld::keyPressEvent(event);
+        return;
+    }
+    const int step = event->modifiers() & Qt::ShiftModifier ? kHourStep : 1;
+    switch (event->key()) {
+    case Qt::Key_Left: MoveCrossHair(-step, 0); break;
+    case Qt::Key_Right: MoveCrossHair(step, 0); break;
+    case Qt::Key_Up: MoveCrossHair(0, -step); break;
+    case Qt::Key_Down: MoveCrossHair(0, step); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: FinishHomePick(platform::PointerPosition()); break;
+    case Qt::Key_Escape: CancelHomePick(); break;
+    default: TBaseWorld::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+bool TWorldWin::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Escape during a pick cancels the pick, not the window.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (PickingHome() && key->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        ShowCityTip(help->pos(), help->globalPos());
+        return true;
+    }
+    default: break;
+    }
+    return TBaseWorld::event(event);
+}
+
+// Over a shown city label: the city's real local time and date.
+void TWorldWin::ShowCityTip(const QPoint& at, const QPoint& globalAt) {
+    if (CitiesShown() && !composed_.IsNull())
+        for (std::size_t i = 0; i < kCityLabels.size(); ++i)
+            if (const QRect box = CityRefreshBox(i); box.contains(at)) {
+                QToolTip::showText(globalAt, CityWithLocalTime(i, Now().epochSeconds), this, box);
+                return;
+            }
+    QToolTip::hideText();
 }
 
 // A pick whose window loses the pointer (deactivated, hidden) ends as if cancelled.

@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "world/core/BoatMotion.h"
 #include "world/core/PlaneMotion.h"
+#include "world/core/WorldCommands.h"
 #include "world/core/WorldTimeModel.h"
 #include "world/gui/WorldDrawing.h"
 #include "world/gui/WorldPictures.h"
@@ -53,10 +54,18 @@ public:
     const platform::Picture& Composed() const { return composed_; }
     // The screen rectangle the pointer is held in while the home is picked.
     QRect PickArea() const;
+    // What the last full redraw showed, for the screen reader's items.
+    const WorldTimeView& TimeShown() const { return timeShown_; }
+    const WorldFonts& Fonts() const { return texts_.fonts; }
+    bool GridShown() const { return gridShown_ == kGridShown; }
+    bool CitiesShown() const { return citiesShown_ == kCitiesShown; }
 
 protected:
     void PaintScreen(const QRect& area) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool IsClosed() const override { return closed_; }
@@ -79,6 +88,12 @@ private:
     void FinishHomePick(QPoint screenPoint);
     // Leaves the pick without storing: capture, confinement, pointer, mode.
     void EndHomePick();
+    // Escape or the right button: the pick ends, nothing stored, the prompt wiped.
+    void CancelHomePick();
+    // The keyboard's cross-hair: the pointer, first put on the home marker.
+    void MoveCrossHair(int dx, int dy);
+    void ShowCityTip(const QPoint& at, const QPoint& globalAt);
+    void TellAccessible();
     void DrawCell(const CellDraw& cell);
     void DrawCityNamesNow();
     void CopyComposedToScreen();
@@ -92,6 +107,9 @@ private:
     HomeLocation home_;
     int paintCount_ = 0;
     int homePick_ = 0;
+    bool crossHairPlaced_ = false;  // the keyboard moved the cross-hair in this pick
+    QRect promptArea_;              // where the pick's prompt was drawn
+    WorldTimeView timeShown_;
     QRect savedConfinement_;
     int citiesShown_ = 0;
     int gridShown_ = 0;

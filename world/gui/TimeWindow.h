@@ -4,7 +4,10 @@
 // window's timer 3) reads the local clock once and draws the time with
 // seconds in large digits and the date below it into its image; the paint
 // only copies the image, so uncovering the clock never reads the clock.
+// Its accessible name is the time to the minute and the date, so a screen
+// reader hears of a change at most once a minute. Escape or Ctrl+W shuts it.
 
+#include "base/core/Clock.h"
 #include "base/gui/TBaseTime.h"
 #include "platform/Picture.h"
 
@@ -23,6 +26,9 @@ public:
     void Tick() override;
     void ShutDown() override;
 
+    // "14:30, Tuesday 1 December 1998".
+    static QString SpokenTime(const LocalTime& t);
+
     static constexpr int kImageWidth = 150;
     static constexpr int kImageHeight = 110;
     static constexpr QRect kShownArea{0, 0, 140, 80};  // the part copied to the screen
@@ -31,6 +37,8 @@ protected:
     void PaintScreen(const QRect& area) override;
 
 private:
+    static const CommandRow<TimeWindow> kCommands[];
+
     platform::Picture image_;  // null before set-up and after the close query
     QFont dateFont_;           // made at set-up, not at every tick
     QFont timeFont_;

@@ -10,6 +10,7 @@
 #include "base/gui/SharedWindows.h"
 #include "base/gui/VantoryFrame.h"
 #include "base/gui/WorkingFrames.h"
+#include "platform/AccessibleItem.h"
 #include "platform/FastTimer.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -20,15 +21,22 @@
 #include "tests/support/TempDir.h"
 #include "world/core/CityTable.h"
 #include "world/core/WorldCommands.h"
+#include "world/gui/CityTimes.h"
 #include "world/gui/TWorldWin.h"
+#include "world/gui/WorldAccessible.h"
 #include "world/gui/WorldDrawing.h"
 #include "world/gui/WorldPictures.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPointer>
+#include <QToolTip>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -571,6 +579,159 @@ TEST_F(WorldView, UncoveringRepaintsFromTheComposedPicture) {
     QApplication::processEvents();
     ExpectText(Screen(), "10:30", QPoint(530, 272), fonts_.clock, kAqua);
     EXPECT_TRUE(QRect(225, 200, 21, 21).contains(BoundsOf(Screen(), kOrange)));
+}
+
+// The home pick from the keyboard, and the cancels of a pick however it began.
+class KeyboardHomePick : public HomePick {
+protected:
+    void SetUp() override {
+        HomePick::SetUp();
+        frame_->activateWindow();
+        view_->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+        before_ = FileBytes(kParameterFileName);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(view_, key, modifiers);
+    }
+    QImage Prompt() { return Screen().Image().copy(QRect(kHomePromptAt, QSize(300, 20))); }
+    std::vector<std::uint8_t> before_;
+};
+
+TEST_F(KeyboardHomePick, ArrowsMoveTheCrossHairFromTheHouseAndReturnStoresIt) {
+    // The first arrow puts the cross-hair on the house (home 200, 200), the
+    // next ones move it a pixel, or an hour column with Shift.
+    Key(Qt::Key_Left);
+    const QPoint origin = view_->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(platform::PointerPosition(), origin + QPoint(235, 210));
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Right);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(platform::PointerPosition(), origin + QPoint(238, 233));
+    // Held to the map less its margins, as the mouse is.
+    for (int i = 0; i < 30; ++i) Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(platform::PointerPosition().x(), origin.x() + 25);
+    for (int i = 0; i < 9; ++i) Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(view_->PickingHome());
+    EXPECT_EQ(platform::PointerConfinement(), saved_);
+    const auto after = FileBytes(kParameterFileName);
+    ASSERT_EQ(after.size(), 1500u);
+    EXPECT_EQ(QPoint(Int32At(after, 40), Int32At(after, 44)), QPoint(25 + 9 * 24 - 35, 223));
+    EXPECT_EQ(view_->Home(), (HomeLocation {206, 223}));
+}
+
+TEST_F(KeyboardHomePick, EscapeOrTheRightButtonCancelsStoringNothing) {
+    const QImage untouched = view_->Composed().Image().copy(QRect(kHomePromptAt, QSize(300, 20)));
+    for (const bool rightButton : {false, true}) {
+        if (!view_->PickingHome()) {
+            ASSERT_TRUE(view_->Command(kSetHome));
+        }
+        ASSERT_NE(Prompt(), untouched);
+        if (rightButton) QTest::mousePress(view_, Qt::RightButton, {}, QPoint(300, 200));
+        else Key(Qt::Key_Escape);
+        EXPECT_FALSE(view_->PickingHome()) << rightButton;
+        EXPECT_EQ(platform::MouseCaptureWindow(), nullptr);
+        EXPECT_EQ(platform::PointerConfinement(), saved_);
+        EXPECT_EQ(view_->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(Prompt(), untouched);  // the prompt is wiped
+        QTest::mouseRelease(view_, Qt::LeftButton, {}, QPoint(300, 200));  // no pick to complete
+        EXPECT_EQ(FileBytes(kParameterFileName), before_);
+        EXPECT_EQ(State().worldOpen, kOpen);  // Escape ended the pick, not the view
+    }
+    Key(Qt::Key_Escape);  // with no pick it shuts the view
+    EXPECT_EQ(State().worldOpen, kClosed);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame_.release();
+}
+
+// A fixed zone for the program's own local time, so the moments are exact.
+class FixedZone {
+public:
+    explicit FixedZone(const char* tz) {
+        if (const char* old = std::getenv("TZ")) previous_ = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~FixedZone() {
+        if (previous_.empty()) unsetenv("TZ");
+        else setenv("TZ", previous_.c_str(), 1);
+        tzset();
+    }
+
+private:
+    std::string previous_;
+};
+
+TEST(CityTimes, RealLocalTimesWithSummerTime) {
+    const FixedZone utc("UTC");
+    const std::int64_t july = MakeLocalTime(2026, 7, 1, 12, 0).epochSeconds;
+    const std::int64_t january = MakeLocalTime(2026, 1, 15, 12, 0).epochSeconds;
+    const struct {
+        std::size_t city;
+        std::int64_t at;
+        const char* text;
+    } cases[] = {
+        {1, july, "London: 13:00, Wednesday 1 July 2026 (BST)"},
+        {1, january, "London: 12:00, Thursday 15 January 2026 (GMT)"},
+        {7, july, "Sydney: 22:00, Wednesday 1 July 2026 (AEST)"},
+        {7, january, "Sydney: 23:00, Thursday 15 January 2026 (AEDT)"},
+        {3, july, "New York: 08:00, Wednesday 1 July 2026 (EDT)"},
+        {12, january, "Vancouver: 04:00, Thursday 15 January 2026 (PST)"},
+        {4, july, "Tokyo: 21:00, Wednesday 1 July 2026 (JST)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CityWithLocalTime(c.city, c.at), QString::fromLatin1(c.text));
+}
+
+TEST_F(WorldView, ScreenReaderItemsCarryWhatTheViewShows) {
+    const FixedZone utc("UTC");
+    time_.Set(MakeLocalTime(2026, 7, 1, 10, 30));  // a Wednesday
+    view_->RedrawAll();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(view_);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->childCount(), WorldAccessible::kItems);
+    const auto name = [view](int i) { return view->child(i)->text(QAccessible::Name); };
+    EXPECT_EQ(name(WorldAccessible::kHomeTime), QStringLiteral("Home time 10:30"));
+    EXPECT_EQ(name(WorldAccessible::kEarlierDay), QStringLiteral("Wednesday"));
+    EXPECT_EQ(name(WorldAccessible::kLaterDay), QStringLiteral("Thursday"));
+    // Home 200 at 10:30: hours 2 to 23 blue west to east, then 0 to 2 black.
+    EXPECT_EQ(name(WorldAccessible::kHourScale), QStringLiteral("Hour scale: 2 to 23 in blue, 0 to 2 in black"));
+    EXPECT_EQ(name(WorldAccessible::kNotice), QString::fromLatin1(kWorldNotice));
+    EXPECT_EQ(view->child(WorldAccessible::kHomeTime)->rect().topLeft(), view_->mapToGlobal(QPoint(530, 272)));
+    EXPECT_EQ(view->child(WorldAccessible::kHomeMarker)->rect(), QRect(view_->mapToGlobal(QPoint(225, 200)), QSize(21, 21)));
+    QAccessibleInterface* london = view->child(WorldAccessible::kFirstCity + 1);
+    EXPECT_EQ(london->role(), QAccessible::ListItem);
+    EXPECT_EQ(london->text(QAccessible::Name), QStringLiteral("London: 11:30, Wednesday 1 July 2026 (BST)"));
+    EXPECT_EQ(view->indexOfChild(london), WorldAccessible::kFirstCity + 1);
+    EXPECT_TRUE(view->child(WorldAccessible::kZoneGrid)->state().invisible);
+    EXPECT_TRUE(view->child(WorldAccessible::kHomePick)->state().invisible);
+
+    // Shown and hidden things and a new minute are told.
+    platform::AccessibleEventRecorder events;
+    ASSERT_TRUE(view_->Command(kShowGrid));
+    EXPECT_FALSE(view->child(WorldAccessible::kZoneGrid)->state().invisible);
+    time_.Set(MakeLocalTime(2026, 7, 1, 10, 31));
+    view_->RedrawAll();
+    EXPECT_EQ(events.NamesOf(QAccessible::NameChanged), std::vector<QString>{QStringLiteral("Home time 10:31")});
+    bool shown = false;
+    for (const auto& e : events.Events()) shown |= e.type == QAccessible::StateChanged && e.role == QAccessible::Graphic;
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(WorldView, ToolTipOverAShownCityGivesItsRealTime) {
+    const FixedZone utc("UTC");
+    time_.Set(MakeLocalTime(2026, 1, 15, 12, 0));
+    frame_->show();
+    QApplication::processEvents();
+    const QRect tokyo = CityRefreshBox(4);
+    const auto tipAt = [this](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, view_->mapToGlobal(at));
+        QApplication::sendEvent(view_, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(tokyo.center()), QString());  // no names drawn, no tip
+    ASSERT_TRUE(view_->Command(kShowCities));
+    EXPECT_EQ(tipAt(tokyo.center()), QStringLiteral("Tokyo: 21:00, Thursday 15 January 2026 (JST)"));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "platform/Fonts.h"
 #include "world/gui/TimeWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vantory {
@@ -120,6 +122,28 @@ TEST_F(LittleClock, ItsCloseBoxRunsTheSameCloseQuery) {
     EXPECT_TRUE(frame_->close());
     EXPECT_EQ(State().clockOpen, 0);
     EXPECT_EQ(main.closed, 1);
+}
+
+TEST_F(LittleClock, ScreenReadersReadTheMinuteAndDateAndEscapeShutsIt) {
+    frame_->Create();
+    QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(clock_);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->text(QAccessible::Name), QStringLiteral("09:05, Tuesday 1 December 1998"));
+    // The seconds tick on, the name (and so what is announced) waits for the minute.
+    time_.Set(MakeLocalTime(1998, 12, 1, 9, 5, 59));
+    clock_->Tick();
+    EXPECT_EQ(clock->text(QAccessible::Name), QStringLiteral("09:05, Tuesday 1 December 1998"));
+    time_.Set(MakeLocalTime(1999, 1, 1, 0, 0, 0));
+    clock_->Tick();
+    EXPECT_EQ(clock->text(QAccessible::Name), QStringLiteral("00:00, Friday 1 January 1999"));
+
+    frame_->activateWindow();
+    clock_->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+    QTest::keyClick(clock_, Qt::Key_Escape);
+    EXPECT_EQ(State().clockOpen, kClosed);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame_.release();
 }
 
 }  // namespace
