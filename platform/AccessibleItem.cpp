@@ -1,5 +1,7 @@
 #include "platform/AccessibleItem.h"
 
+#include "platform/AccessibleEvents.h"
+
 #include <QAccessibleEvent>
 
 namespace vantory::platform {
@@ -103,12 +105,10 @@ void DrawnWindowAccessible::RefreshItems(int first, int count) {
 
 namespace {
 
-bool Listened() { return AccessibleEventRecorder::Current() || QAccessible::isActive(); }
+// The test log counts as a listener: offscreen, Qt never switches accessibility on.
+bool Listened() { return AccessibleEventLog::Current() || QAccessible::isActive(); }
 
-void Send(QAccessibleEvent& event) {
-    if (AccessibleEventRecorder* recorder = AccessibleEventRecorder::Current()) recorder->Record(event);
-    else QAccessible::updateAccessibility(&event);
-}
+void Send(QAccessibleEvent& event) { Announce(event); }
 
 }  // namespace
 
@@ -130,19 +130,6 @@ void NotifyAccessibleEvent(QAccessibleEvent& event) {
 
 QAccessibleInterface* ActiveAccessible(QWidget* widget) {
     return widget && Listened() ? QAccessible::queryAccessibleInterface(widget) : nullptr;
-}
-
-void AccessibleEventRecorder::Record(QAccessibleEvent& event) {
-    QAccessibleInterface* item = event.accessibleInterface();
-    events_.push_back({event.type(), item ? item->text(QAccessible::Name) : QString(),
-                       item ? item->role() : QAccessible::NoRole});
-}
-
-std::vector<QString> AccessibleEventRecorder::NamesOf(QAccessible::Event type) const {
-    std::vector<QString> names;
-    for (const Event& e : events_)
-        if (e.type == type) names.push_back(e.name);
-    return names;
 }
 
 }  // namespace vantory::platform

@@ -5,8 +5,6 @@
 // for it by index. `AccessibleItems` creates each item once, when a screen
 // reader first asks, and unregisters them with the owner.
 
-#include "platform/CurrentWhileAlive.h"
-
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QAccessibleEvent>
@@ -128,25 +126,5 @@ void NotifyAccessibleState(QAccessibleInterface* item, QAccessible::State change
 void NotifyAccessibleEvent(QAccessibleEvent& event);
 // The interface of `widget`, or null while no assistive technology listens.
 QAccessibleInterface* ActiveAccessible(QWidget* widget);
-
-// While one exists, the windows send their accessibility events as if a
-// screen reader listened, and they are recorded here instead (tests: the
-// offscreen platform has no accessibility bridge to switch on).
-class AccessibleEventRecorder final : public CurrentWhileAlive<AccessibleEventRecorder> {
-public:
-    struct Event {
-        QAccessible::Event type;
-        QString name;  // the item's name when the event went out
-        QAccessible::Role role;
-    };
-    void Record(QAccessibleEvent& event);
-    const std::vector<Event>& Events() const { return events_; }
-    void Clear() { events_.clear(); }
-    // The names of the items that got `type`, in order.
-    std::vector<QString> NamesOf(QAccessible::Event type) const;
-
-private:
-    std::vector<Event> events_;
-};
 
 }  // namespace vantory::platform

@@ -4,7 +4,7 @@
 #include "puzzle/core/PuzzleCommands.h"
 #include "puzzle/gui/PuzzleAccessible.h"
 #include "tests/puzzle/gui/PuzzleWindowFixture.h"
-#include "platform/AccessibleItem.h"
+#include "platform/AccessibleEvents.h"
 
 #include <QAccessibleTableInterface>
 #include <QApplication>
@@ -145,7 +145,7 @@ TEST_F(PuzzleKeyboardTest, InactiveBoardTakesNoPickUpAndMarksComeOnlyWithTheKeyb
 }
 
 TEST_F(PuzzleKeyboardTest, AccessibleTreeCarriesTheStatusAndTheCells) {
-    platform::AccessibleEventRecorder events;
+    platform::AccessibleEventLog events;
     RestoreTwoWrong();
     QAccessibleInterface* window = Accessible();
     ASSERT_NE(window, nullptr);
@@ -179,22 +179,22 @@ TEST_F(PuzzleKeyboardTest, AccessibleTreeCarriesTheStatusAndTheCells) {
         EXPECT_EQ(board->indexOfChild(cell), c.row * 4 + c.column) << c.name;
     }
     // The focus cell is focused and sent as the focus.
-    events.Clear();
+    events.Take();
     Key(Qt::Key_Down);
     EXPECT_EQ(window->focusChild(), CellItem(1, 0));
     EXPECT_TRUE(CellItem(1, 0)->state().focused);
     EXPECT_FALSE(CellItem(0, 0)->state().focused);
-    EXPECT_EQ(events.NamesOf(QAccessible::Focus), std::vector<QString>{QStringLiteral("Row 2, column 1, in place")});
+    EXPECT_EQ(events.Take(QAccessible::Focus), std::vector<QString>{QStringLiteral("Row 2, column 1, in place")});
     // A pick-up selects its cell; the swap renames both cells and the status.
     Key(Qt::Key_Up);
     Key(Qt::Key_Space);
     EXPECT_TRUE(CellItem(0, 0)->state().selected);
     EXPECT_EQ(CellItem(0, 0)->text(QAccessible::Name), QStringLiteral("Row 1, column 1, not in place, picked up"));
-    events.Clear();
+    events.Take();
     Key(Qt::Key_Down);
     Key(Qt::Key_Right);
     Key(Qt::Key_Space);
-    const std::vector<QString> renamed = events.NamesOf(QAccessible::NameChanged);
+    const std::vector<QString> renamed = events.Take(QAccessible::NameChanged);
     for (const char* name : {"Row 1, column 1, in place", "Row 2, column 2, in place",
                              "Total Pieces: 16    Pieces Correct: 16    Pieces Incorrect: 0"})
         EXPECT_NE(std::find(renamed.begin(), renamed.end(), QString::fromLatin1(name)), renamed.end()) << name;
@@ -204,7 +204,7 @@ TEST_F(PuzzleKeyboardTest, AccessibleTreeCarriesTheStatusAndTheCells) {
     EXPECT_EQ(board->tableInterface()->rowCount(), 8);
     EXPECT_EQ(board->childCount(), 64);
     bool reset = false;
-    for (const auto& e : events.Events()) reset |= e.type == QAccessible::TableModelChanged;
+    for (const auto& [type, name] : events.Take()) reset |= type == QAccessible::TableModelChanged;
     EXPECT_TRUE(reset);
 }
 

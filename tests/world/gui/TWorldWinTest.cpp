@@ -10,7 +10,7 @@
 #include "base/gui/SharedWindows.h"
 #include "base/gui/VantoryFrame.h"
 #include "base/gui/WorkingFrames.h"
-#include "platform/AccessibleItem.h"
+#include "platform/AccessibleEvents.h"
 #include "platform/FastTimer.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -707,15 +707,13 @@ TEST_F(WorldView, ScreenReaderItemsCarryWhatTheViewShows) {
     EXPECT_TRUE(view->child(WorldAccessible::kHomePick)->state().invisible);
 
     // Shown and hidden things and a new minute are told.
-    platform::AccessibleEventRecorder events;
+    platform::AccessibleEventLog events;
     ASSERT_TRUE(view_->Command(kShowGrid));
     EXPECT_FALSE(view->child(WorldAccessible::kZoneGrid)->state().invisible);
+    EXPECT_EQ(events.Take(QAccessible::StateChanged), std::vector<QString>{name(WorldAccessible::kZoneGrid)});
     time_.Set(MakeLocalTime(2026, 7, 1, 10, 31));
     view_->RedrawAll();
-    EXPECT_EQ(events.NamesOf(QAccessible::NameChanged), std::vector<QString>{QStringLiteral("Home time 10:31")});
-    bool shown = false;
-    for (const auto& e : events.Events()) shown |= e.type == QAccessible::StateChanged && e.role == QAccessible::Graphic;
-    EXPECT_TRUE(shown);
+    EXPECT_EQ(events.Take(QAccessible::NameChanged), std::vector<QString>{QStringLiteral("Home time 10:31")});
 }
 
 TEST_F(WorldView, ToolTipOverAShownCityGivesItsRealTime) {
