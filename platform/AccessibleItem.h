@@ -119,6 +119,20 @@ private:
     mutable std::vector<Said> said_;
 };
 
+// Gives every `Window` the interface `Interface` (built from the Window*);
+// installs the factory once per program.
+template <class Window, class Interface>
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            if (auto* window = dynamic_cast<Window*>(object)) return new Interface(window);
+            return nullptr;
+        });
+        return true;
+    }();
+    (void)installed;
+}
+
 // Sends `type` for `item` when a screen reader listens (no interface is made
 // otherwise).
 void NotifyAccessible(QAccessibleInterface* item, QAccessible::Event type);

@@ -130,22 +130,11 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
     return cells_.At(row * Side() + column, [self, row, column] { return new CellAccessible(self, row, column); });
 }
 
-QAccessibleInterface* PuzzleFactory(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<TPuzzleWin*>(object)) return new PuzzleAccessible(window);
-    return nullptr;
-}
-
 }  // namespace
 
 PuzzleAccessible::PuzzleAccessible(TPuzzleWin* window) : DrawnWindowAccessible(window) {}
 
-void PuzzleAccessible::Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(PuzzleFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void PuzzleAccessible::Install() { platform::InstallAccessibleFactory<TPuzzleWin, PuzzleAccessible>(); }
 
 const TPuzzleWin& PuzzleAccessible::Window() const { return *static_cast<const TPuzzleWin*>(widget()); }
 

@@ -12,11 +12,6 @@
 namespace vantory {
 namespace {
 
-QAccessibleInterface* WorldFactory(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<TWorldWin*>(object)) return new WorldAccessible(window);
-    return nullptr;
-}
-
 QString Latin1(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString Latin1(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
@@ -65,13 +60,7 @@ QString CityNear(QPoint at) {
 
 WorldAccessible::WorldAccessible(TWorldWin* window) : DrawnWindowAccessible(window) {}
 
-void WorldAccessible::Install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(WorldFactory);
-        return true;
-    }();
-    (void)installed;
-}
+void WorldAccessible::Install() { platform::InstallAccessibleFactory<TWorldWin, WorldAccessible>(); }
 
 const TWorldWin& WorldAccessible::Window() const { return *static_cast<const TWorldWin*>(widget()); }
 
