@@ -14,13 +14,14 @@ struct CommandName {
     Command command;
 };
 
-constexpr std::array<CommandName, 6> kCommands{{
+constexpr std::array<CommandName, 7> kCommands{{
     {"help", Command::Help},
     {"check", Command::Check},
     {"export-contacts", Command::ExportContacts},
     {"import-contacts", Command::ImportContacts},
     {"export-notes", Command::ExportNotes},
     {"import-notes", Command::ImportNotes},
+    {"sync-vdir", Command::SyncVdir},
 }};
 
 // Which options each command takes.
@@ -35,12 +36,14 @@ bool Allows(Command c, std::string_view option) {
     case Command::ExportNotes: return option == "--format" || option == "--output";
     case Command::ImportNotes:
         return option == "--replace" || option == "--force-cut" || option == "--dry-run" || option == "--strict";
+    case Command::SyncVdir: return option == "--contacts" || option == "--notes" || option == "--dry-run";
     }
     return false;
 }
 
 bool TakesValue(std::string_view option) {
-    return option == "--data-dir" || option == "--format" || option == "--output";
+    return option == "--data-dir" || option == "--format" || option == "--output" || option == "--contacts" ||
+           option == "--notes";
 }
 
 }  // namespace
@@ -96,6 +99,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const std::stri
         else if (name == "--strict") line.strict = true;
         else if (name == "--replace") line.replace = true;
         else if (name == "--file-order") line.fileOrder = true;
+        else if (name == "--contacts") line.contactsVdir = value;
+        else if (name == "--notes") line.notesVdir = value;
         else if (name == "--format") {
             const bool notes = line.command == Command::ExportNotes;
             if (notes && value != "ics") return UsageError{"notes are exported as --format ics"};
@@ -112,6 +117,8 @@ std::variant<CommandLine, UsageError> ParseCommandLine(std::span<const std::stri
     if (imports && operands.size() != 1) return UsageError{"name the one file to import"};
     if (!imports && !operands.empty()) return UsageError{"unexpected \"" + std::string(operands[0]) + "\""};
     if (imports) line.input = std::string(operands[0]);
+    if (line.command == Command::SyncVdir && line.contactsVdir.empty() && line.notesVdir.empty())
+        return UsageError{"sync-vdir needs --contacts VDIR, --notes VDIR or both"};
     if (line.command == Command::ExportContacts && line.format == ContactFormat::Detect)
         return UsageError{"export-contacts needs --format vcard or --format csv"};
     return line;
@@ -158,6 +165,13 @@ Commands:
       Adds the events of an iCalendar or vCalendar file as notes; the events
       of one date share its note, one line each in time order. A date that
       already has a note is skipped unless --replace.
+  sync-vdir [--contacts VDIR] [--notes VDIR] [--dry-run]
+      Two-way sync of the contacts and notes with vdirs (one .vcf or .ics
+      file per item, as vdirsyncer keeps them for a CardDAV or CalDAV
+      server). Changes on either side since the last run go to the other;
+      changed on both sides, the data file's version wins and the vdir's is
+      saved in the data folder's sync-conflicts folder. Exit status 4: done,
+      with conflicts. See the manual page.
 
 After every import a report lists what was left out or changed (a second
 e-mail address, a time of day, a character Windows-1252 cannot hold, ...),
@@ -172,7 +186,7 @@ Options:
 Imports refuse to write while the desktop program runs; check and the
 exports always work. Exit status: 0 done, 1 problems found (nothing written
 when refused), 2 a file could not be read or written, 3 the desktop program
-is running, 64 wrong usage.
+is running, 4 a sync done with conflicts, 64 wrong usage.
 )";
 }
 

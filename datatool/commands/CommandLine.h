@@ -11,7 +11,7 @@
 
 namespace vantory::datatool {
 
-enum class Command { Help, Check, ExportContacts, ImportContacts, ExportNotes, ImportNotes };
+enum class Command { Help, Check, ExportContacts, ImportContacts, ExportNotes, ImportNotes, SyncVdir };
 
 enum class ContactFormat { Detect, VCard, Csv };
 
@@ -28,6 +28,8 @@ struct CommandLine {
     bool dryRun = false;
     bool replace = false;
     bool fileOrder = false;
+    std::string contactsVdir;  // sync-vdir --contacts
+    std::string notesVdir;     // sync-vdir --notes
 };
 
 struct UsageError {

@@ -16,6 +16,7 @@
 #include "datatool/core/VCardReader.h"
 #include "datatool/core/VCardWriter.h"
 #include "datatool/ical/NotesCalendar.h"
+#include "datatool/sync/SyncVdir.h"
 
 #include <algorithm>
 #include <array>
@@ -359,12 +360,15 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err, Wr
     }
     const std::string input = line.input.empty() ? std::string() : Absolute(line.input);
     const std::string output = line.output.empty() ? std::string() : Absolute(line.output);
+    const std::string contactsVdir = line.contactsVdir.empty() ? std::string() : Absolute(line.contactsVdir);
+    const std::string notesVdir = line.notesVdir.empty() ? std::string() : Absolute(line.notesVdir);
     if (!output.empty() && IsDataFile(output, line.dataDir)) {
         err << "vantory-data: " << line.output << " is a data file of the folder; choose another output file\n";
         return kExitUsage;
     }
     // An import may start a new data folder, as the desktop's --data-dir does.
-    const bool imports = line.command == Command::ImportContacts || line.command == Command::ImportNotes;
+    const bool imports = line.command == Command::ImportContacts || line.command == Command::ImportNotes ||
+                         line.command == Command::SyncVdir;
     if (imports && !line.dryRun && !line.dataDir.empty()) {
         std::error_code ec;
         fs::create_directories(line.dataDir, ec);
@@ -378,6 +382,11 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err, Wr
     case Command::ImportContacts: return ImportContacts(line, input, lock, hold, out, err);
     case Command::ExportNotes: return ExportNotes(output, out, err);
     case Command::ImportNotes: return ImportNotes(line, input, lock, hold, out, err);
+    case Command::SyncVdir: {
+        if (!line.dryRun)
+            if (const auto refused = TakeLock(hold, lock, err)) return *refused;
+        return SyncVdirs({contactsVdir, notesVdir, line.dryRun}, out, err);
+    }
     case Command::Help: break;
     }
     return kExitDone;

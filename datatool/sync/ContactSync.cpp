@@ -1,0 +1,236 @@
+#include "datatool/sync/ContactSync.h"
+
+#include "contacts/core/ContactRecord.h"
+#include "contacts/core/ContactRegister.h"
+#include "datatool/core/ContactImport.h"
+#include "datatool/core/VCardReader.h"
+#include "datatool/sync/RecordAlignment.h"
+#include "datatool/sync/VCardMerge.h"
+
+#include <map>
+#include <set>
+
+namespace vantory::datatool {
+namespace {
+
+constexpr std::string_view kExtension = ".vcf";
+
+// A card as the contacts file would hold it, or why it cannot.
+struct Converted {
+    std::optional<ContactTexts> texts;
+    InputProblems problems;
+};
+
+Converted FromCard(const std::string& content) {
+    ReadContacts read = ReadVCards(content);
+    if (read.contacts.size() > 1) read.contacts.resize(1);  // one card per item; more are not ours
+    if (read.contacts.empty() && read.problems.empty()) read.problems.push_back({{}, {}, "holds no card"});
+    const ContactImportPlan plan = PlanContactImport(read, 0, false);
+    if (!plan.problems.empty() || plan.records.empty()) return {std::nullopt, plan.problems};
+    return {plan.records.front(), {}};
+}
+
+struct Entry {
+    ContactTexts texts;
+    int source = -1;  // the record it keeps byte for byte; -1: built from `texts`
+    bool removed = false;
+    std::optional<ContactState> state;
+};
+
+class ContactPlanner {
+public:
+    ContactPlanner(const SideState<ContactState>& last, std::span<const std::uint8_t> file,
+                   const std::vector<VdirItem>& vdir)
+        : last_(last), file_(file) {
+        for (const VdirItem& item : vdir) byName_[item.name] = &item;
+        const std::size_t count = file.size() / ContactRecord::kSize;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto record = file.subspan(i * ContactRecord::kSize).first<ContactRecord::kSize>();
+            records_.push_back(EntryFromRecord(record, static_cast<std::int32_t>(i)).texts);
+            entries_.push_back({records_.back(), static_cast<int>(i), false, std::nullopt});
+        }
+    }
+
+    ContactSyncPlan Plan() {
+        const RecordAlignment alignment = Align();
+        for (std::size_t k = 0; k < last_.items.size(); ++k)
+            FollowItem(last_.items[k], alignment.newIndexOfOld[k]);
+        std::set<int> unpaired(alignment.added.begin(), alignment.added.end());
+        for (const auto& [name, item] : byName_)
+            if (!known_.contains(name)) TakeNewCard(*item, unpaired);
+        for (const int r : unpaired) SendNewRecord(entries_[static_cast<std::size_t>(r)]);
+        Finish();
+        return std::move(plan_);
+    }
+
+private:
+    RecordAlignment Align() const {
+        std::vector<ContactTexts> before;
+        for (const ContactState& s : last_.items) before.push_back(s.texts);
+        if (last_.present && last_.fileHash == ContentHash(Text(file_)) && before.size() == records_.size()) {
+            RecordAlignment same;
+            for (std::size_t i = 0; i < before.size(); ++i) same.newIndexOfOld.push_back(static_cast<int>(i));
+            return same;
+        }
+        return AlignRecords(before, records_);
+    }
+
+    static std::string_view Text(std::span<const std::uint8_t> bytes) {
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
+
+    void LeaveOut(const std::string& name, const InputProblems& problems) {
+        for (const InputProblem& p : problems)
+            plan_.leftOut.push_back({p.where.empty() ? name : name + ", " + p.where, p.field, p.what});
+    }
+
+    ContactState Written(const std::string& name, std::string content, const ContactTexts& texts) {
+        const ContactState state{name, ContentHash(content), texts};
+        plan_.vdir.push_back({name, std::move(content)});
+        return state;
+    }
+
+    // One item the last run saw, `r` its record now (-1: removed here).
+    void FollowItem(const ContactState& s, int r) {
+        known_.insert(s.name);
+        const auto found = byName_.find(s.name);
+        const VdirItem* item = found == byName_.end() ? nullptr : found->second;
+        const bool same = item && item->hash == s.hash;
+        if (r >= 0) {
+            Entry& e = entries_[static_cast<std::size_t>(r)];
+            if (e.texts == s.texts) return Unchanged(s, item, same, e);
+            return Amended(s, item, same, e);
+        }
+        if (!item) return;  // removed on both sides
+        if (same) {
+            plan_.vdir.push_back({s.name, std::nullopt});
+            ++plan_.intoVdir.deleted;
+            return;
+        }
+        // Removed here, changed there: the change wins.
+        Converted card = FromCard(item->content);
+        if (!card.texts) return LeaveOut(s.name, card.problems);
+        appended_.push_back({*card.texts, -1, false, ContactState{s.name, item->hash, *card.texts}});
+        plan_.kept.push_back(s.name + ": removed from pelmosee, changed in the vdir: added again");
+    }
+
+    void Unchanged(const ContactState& s, const VdirItem* item, bool same, Entry& e) {
+        if (!item) {
+            e.removed = true;
+            ++plan_.intoData.deleted;
+            return;
+        }
+        e.state = s;
+        if (same) return;
+        Converted card = FromCard(item->content);
+        if (!card.texts) return LeaveOut(s.name, card.problems);
+        e.state = ContactState{s.name, item->hash, *card.texts};
+        if (*card.texts == s.texts) return;  // only properties the file does not hold changed
+        e.texts = *card.texts;
+        e.source = -1;
+        ++plan_.intoData.changed;
+    }
+
+    void Amended(const ContactState& s, const VdirItem* item, bool same, Entry& e) {
+        if (!item) {
+            const std::string uid = s.name.substr(0, s.name.size() - kExtension.size());
+            e.state = Written(s.name, NewCard(e.texts, uid), e.texts);
+            ++plan_.intoVdir.added;
+            plan_.kept.push_back(s.name + ": removed from the vdir, amended in pelmosee: written again");
+            return;
+        }
+        if (same) {
+            e.state = Written(s.name, MergeCard(item->content, s.texts, e.texts), e.texts);
+            ++plan_.intoVdir.changed;
+            return;
+        }
+        const Converted card = FromCard(item->content);
+        if (card.texts && *card.texts == e.texts) {
+            e.state = ContactState{s.name, item->hash, e.texts};  // the same change on both sides
+            return;
+        }
+        if (!card.texts || *card.texts != s.texts) plan_.conflicts.push_back({s.name, item->content});
+        e.state = Written(s.name, MergeCard(item->content, card.texts.value_or(s.texts), e.texts), e.texts);
+        ++plan_.intoVdir.changed;
+    }
+
+    // A card the last run did not see: one added in the vdir, or one added
+    // here already written there by a run that did not finish.
+    void TakeNewCard(const VdirItem& item, std::set<int>& unpaired) {
+        Converted card = FromCard(item.content);
+        if (!card.texts) return LeaveOut(item.name, card.problems);
+        for (const int r : unpaired) {
+            Entry& e = entries_[static_cast<std::size_t>(r)];
+            if (e.texts != *card.texts) continue;
+            e.state = ContactState{item.name, item.hash, e.texts};
+            unpaired.erase(r);
+            return;
+        }
+        appended_.push_back({*card.texts, -1, false, ContactState{item.name, item.hash, *card.texts}});
+    }
+
+    void SendNewRecord(Entry& e) {
+        NewItemName fresh = FreshItemName(kExtension);
+        while (byName_.contains(fresh.name)) fresh = FreshItemName(kExtension);
+        e.state = Written(fresh.name, NewCard(e.texts, fresh.uid), e.texts);
+        ++plan_.intoVdir.added;
+    }
+
+    void Finish() {
+        std::size_t count = 0;
+        for (const Entry& e : entries_) count += e.removed ? 0 : 1;
+        bool changed = file_.size() % ContactRecord::kSize != 0 && !appended_.empty();
+        for (const Entry& e : entries_) changed = changed || e.removed || e.source < 0;
+        for (Entry& e : appended_) {
+            if (count >= static_cast<std::size_t>(ContactRegister::kContactLimit)) {
+                plan_.leftOut.push_back({e.state->name, {},
+                                         "pelmosee holds " + std::to_string(count) + " contacts, the most it keeps"});
+                continue;
+            }
+            ++count;
+            ++plan_.intoData.added;
+            changed = true;
+            entries_.push_back(std::move(e));
+        }
+        Bytes out;
+        for (const Entry& e : entries_) {
+            if (e.removed) continue;
+            plan_.state.items.push_back(*e.state);
+            if (!changed) continue;
+            if (e.source >= 0) {
+                const auto record = file_.subspan(static_cast<std::size_t>(e.source) * ContactRecord::kSize,
+                                                  ContactRecord::kSize);
+                out.insert(out.end(), record.begin(), record.end());
+            } else {
+                const ContactRecord record = BuildRecord(e.texts);
+                out.insert(out.end(), record.bytes.begin(), record.bytes.end());
+            }
+        }
+        plan_.state.present = true;
+        plan_.state.vdir = last_.vdir;
+        if (changed) {
+            plan_.state.fileHash = ContentHash(Text(out));
+            plan_.dataFile = std::move(out);
+        } else {
+            plan_.state.fileHash = ContentHash(Text(file_));
+        }
+    }
+
+    const SideState<ContactState>& last_;
+    std::span<const std::uint8_t> file_;
+    std::map<std::string, const VdirItem*> byName_;
+    std::vector<ContactTexts> records_;
+    std::vector<Entry> entries_;
+    std::vector<Entry> appended_;
+    std::set<std::string> known_;
+    ContactSyncPlan plan_;
+};
+
+}  // namespace
+
+ContactSyncPlan PlanContactSync(const SideState<ContactState>& last, std::span<const std::uint8_t> dataFile,
+                                const std::vector<VdirItem>& vdir) {
+    return ContactPlanner(last, dataFile, vdir).Plan();
+}
+
+}  // namespace vantory::datatool
