@@ -85,7 +85,7 @@ private:
     }
 
     ContactState Written(const std::string& name, std::string content, const ContactTexts& texts) {
-        const ContactState state{name, ContentHash(content), texts};
+        const ContactState state{name, ContentHash(content), true, texts};
         plan_.vdir.push_back({name, std::move(content)});
         return state;
     }
@@ -110,7 +110,7 @@ private:
         // Removed here, changed there: the change wins.
         Converted card = FromCard(item->content);
         if (!card.texts) return LeaveOut(s.name, card.problems);
-        appended_.push_back({*card.texts, -1, false, ContactState{s.name, item->hash, *card.texts}});
+        appended_.push_back({*card.texts, -1, false, ContactState{s.name, item->hash, false, *card.texts}});
         plan_.kept.push_back(s.name + ": removed from pelmosee, changed in the vdir: added again");
     }
 
@@ -121,10 +121,18 @@ private:
             return;
         }
         e.state = s;
+        e.state->sent = false;
         if (same) return;
         Converted card = FromCard(item->content);
+        if (s.sent && card.texts != s.texts) {
+            // The item changed over the version this tool wrote before that reached the server.
+            plan_.conflicts.push_back({s.name, item->content});
+            e.state = Written(s.name, MergeCard(item->content, card.texts.value_or(s.texts), s.texts), s.texts);
+            ++plan_.intoVdir.changed;
+            return;
+        }
         if (!card.texts) return LeaveOut(s.name, card.problems);
-        e.state = ContactState{s.name, item->hash, *card.texts};
+        e.state = ContactState{s.name, item->hash, false, *card.texts};
         if (*card.texts == s.texts) return;  // only properties the file does not hold changed
         e.texts = *card.texts;
         e.source = -1;
@@ -146,7 +154,7 @@ private:
         }
         const Converted card = FromCard(item->content);
         if (card.texts && *card.texts == e.texts) {
-            e.state = ContactState{s.name, item->hash, e.texts};  // the same change on both sides
+            e.state = ContactState{s.name, item->hash, true, e.texts};  // the same change on both sides
             return;
         }
         if (!card.texts || *card.texts != s.texts) plan_.conflicts.push_back({s.name, item->content});
@@ -162,11 +170,11 @@ private:
         for (const int r : unpaired) {
             Entry& e = entries_[static_cast<std::size_t>(r)];
             if (e.texts != *card.texts) continue;
-            e.state = ContactState{item.name, item.hash, e.texts};
+            e.state = ContactState{item.name, item.hash, true, e.texts};
             unpaired.erase(r);
             return;
         }
-        appended_.push_back({*card.texts, -1, false, ContactState{item.name, item.hash, *card.texts}});
+        appended_.push_back({*card.texts, -1, false, ContactState{item.name, item.hash, false, *card.texts}});
     }
 
     void SendNewRecord(Entry& e) {

@@ -63,8 +63,8 @@ struct Entry {
     std::optional<NoteState> state;
 };
 
-NoteState StateOf(const std::string& name, std::uint64_t hash, const Note& n) {
-    return {name, hash, n.date, n.flag, n.text};
+NoteState StateOf(const std::string& name, std::uint64_t hash, const Note& n, bool sent = false) {
+    return {name, hash, sent, n.date, n.flag, n.text};
 }
 
 class NotePlanner {
@@ -105,7 +105,7 @@ private:
     }
 
     NoteState Written(const std::string& name, std::string content, const Note& note) {
-        NoteState state = StateOf(name, ContentHash(content), note);
+        NoteState state = StateOf(name, ContentHash(content), note, true);
         plan_.vdir.push_back({name, std::move(content)});
         return state;
     }
@@ -159,8 +159,17 @@ private:
             return;
         }
         e.state = s;
+        e.state->sent = false;
         if (same) return;
         const Converted changed = FromItem(item->content);
+        if (s.sent && !(changed.note && *changed.note == NoteOf(s))) {
+            // The item changed over the version this tool wrote before that reached the server.
+            plan_.conflicts.push_back({s.name, item->content});
+            const Note from = changed.note.value_or(NoteOf(s));
+            e.state = Written(s.name, MergeEvent(item->content, Portable(from), Portable(NoteOf(s))), NoteOf(s));
+            ++plan_.intoVdir.changed;
+            return;
+        }
         if (!changed.note) return LeaveOut(s.name, changed.problems);
         const Note& n = *changed.note;
         if (n.date == s.date) {
@@ -194,7 +203,7 @@ private:
         }
         const Converted changed = FromItem(item->content);
         if (changed.note && *changed.note == e.note) {
-            e.state = StateOf(s.name, item->hash, e.note);
+            e.state = StateOf(s.name, item->hash, e.note, true);  // the same change on both sides
             return;
         }
         if (!changed.note || !(*changed.note == NoteOf(s))) plan_.conflicts.push_back({s.name, item->content});
@@ -212,7 +221,7 @@ private:
             // New on both sides on one date: one note.
             claimed_.insert(KeyOf(n.date));
             if (desk->note == n) {
-                desk->state = StateOf(item.name, item.hash, n);
+                desk->state = StateOf(item.name, item.hash, n, true);
                 return;
             }
             plan_.conflicts.push_back({item.name, item.content});

@@ -97,15 +97,16 @@ void AppendSide(std::string& out, std::string_view word, const SideState<Item>& 
 
 // "c" and "n" lines.
 bool ReadContact(const std::vector<std::string_view>& f, SideState<ContactState>& side) {
-    if (f.size() != 2 + kContactFieldCount) return false;
+    if (f.size() != 3 + kContactFieldCount || (f[2] != "0" && f[2] != "1")) return false;
     ContactState item;
     const auto name = Unescaped(f[0]);
     const auto hash = HashOf(f[1]);
     if (!name || !hash) return false;
     item.name = *name;
     item.hash = *hash;
+    item.sent = f[2] == "1";
     for (int k = 0; k < kContactFieldCount; ++k) {
-        const auto text = Unescaped(f[static_cast<std::size_t>(2 + k)]);
+        const auto text = Unescaped(f[static_cast<std::size_t>(3 + k)]);
         if (!text) return false;
         item.texts[static_cast<ContactField>(k)] = *text;
     }
@@ -114,18 +115,19 @@ bool ReadContact(const std::vector<std::string_view>& f, SideState<ContactState>
 }
 
 bool ReadNote(const std::vector<std::string_view>& f, SideState<NoteState>& side) {
-    if (f.size() != 5 || f[2].size() != 10) return false;
+    if (f.size() != 6 || (f[2] != "0" && f[2] != "1") || f[3].size() != 10) return false;
     NoteState item;
     const auto name = Unescaped(f[0]);
     const auto hash = HashOf(f[1]);
-    const auto year = NumberOf(f[2].substr(0, 4));
-    const auto month = NumberOf(f[2].substr(5, 2));
-    const auto day = NumberOf(f[2].substr(8, 2));
-    const auto flag = NumberOf(f[3]);
-    const auto text = Unescaped(f[4]);
+    const auto year = NumberOf(f[3].substr(0, 4));
+    const auto month = NumberOf(f[3].substr(5, 2));
+    const auto day = NumberOf(f[3].substr(8, 2));
+    const auto flag = NumberOf(f[4]);
+    const auto text = Unescaped(f[5]);
     if (!name || !hash || !year || !month || !day || !flag || !text) return false;
     item.name = *name;
     item.hash = *hash;
+    item.sent = f[2] == "1";
     item.date = Date{*year, *month, *day};
     item.flag = *flag;
     item.text = *text;
@@ -171,7 +173,7 @@ std::string WriteSyncState(const SyncState& state) {
     for (const ContactState& c : state.contacts.items) {
         out += "c ";
         AppendEscaped(out, c.name);
-        out += '\t' + Hex(c.hash);
+        out += '\t' + Hex(c.hash) + (c.sent ? "\t1" : "\t0");
         for (int k = 0; k < kContactFieldCount; ++k) {
             out += '\t';
             AppendEscaped(out, c.texts[static_cast<ContactField>(k)]);
@@ -185,7 +187,7 @@ std::string WriteSyncState(const SyncState& state) {
                       static_cast<int>(n.date.month), static_cast<int>(n.date.day));
         out += "n ";
         AppendEscaped(out, n.name);
-        out += '\t' + Hex(n.hash) + '\t' + date + '\t' + std::to_string(n.flag) + '\t';
+        out += '\t' + Hex(n.hash) + (n.sent ? "\t1\t" : "\t0\t") + date + '\t' + std::to_string(n.flag) + '\t';
         AppendEscaped(out, n.text);
         out += '\n';
     }

@@ -7,12 +7,15 @@
 //   vantory-sync-state 1
 //   contacts <vdir>
 //   contacts-file <hash>
-//   c <name> TAB <hash> TAB <nine fields, Windows-1252>      in file order
+//   c <name> TAB <hash> TAB <sent> TAB <nine fields, Windows-1252>   in file order
 //   notes <vdir>
 //   notes-file <hash>
-//   n <name> TAB <hash> TAB <yyyy-mm-dd> TAB <flag> TAB <text>
+//   n <name> TAB <hash> TAB <sent> TAB <yyyy-mm-dd> TAB <flag> TAB <text>
 //   end
 //
+// <sent> is 1 when the run wrote the data file's version into the item, so
+// that a change of the item before the next run (vdirsyncer's taking the
+// server's version in a conflict) counts as a change on both sides; else 0.
 // Hashes are 16 hexadecimal digits; in names and texts a backslash, a tab,
 // CR, LF and the other control bytes are escaped (\\ \t \r \n \xHH).
 
@@ -35,6 +38,7 @@ inline constexpr char kSyncPendingFile[] = "vantory-sync.pending";
 struct ContactState {
     std::string name;  // the file in the vdir
     std::uint64_t hash = 0;
+    bool sent = false;
     ContactTexts texts;
     bool operator==(const ContactState&) const = default;
 };
@@ -42,6 +46,7 @@ struct ContactState {
 struct NoteState {
     std::string name;
     std::uint64_t hash = 0;
+    bool sent = false;
     Date date;
     std::int32_t flag = 0;
     std::string text;  // Windows-1252, CR LF

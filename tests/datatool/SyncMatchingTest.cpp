@@ -203,10 +203,10 @@ TEST(SyncStateTest, ReadsBackWhatItWroteAndRefusesAPiece) {
     s.contacts.fileHash = 0x0123456789abcdefull;
     ContactTexts t = Contact('A');
     t.comments = "line\r\nbreak\\ \x01 \xE9";
-    s.contacts.items.push_back({"a.vcf", 42, t});
+    s.contacts.items.push_back({"a.vcf", 42, true, t});
     s.notes.present = true;
     s.notes.vdir = "/n";
-    s.notes.items.push_back({"n.ics", 7, Date{1998, 11, 25}, 2, "x\r\ny"});
+    s.notes.items.push_back({"n.ics", 7, false, Date{1998, 11, 25}, 2, "x\r\ny"});
     const std::string text = WriteSyncState(s);
     EXPECT_EQ(ReadSyncState(text), s);
     EXPECT_FALSE(ReadSyncState(text.substr(0, text.size() - 4)));

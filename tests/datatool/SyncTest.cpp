@@ -180,7 +180,11 @@ protected:
         SaveNote({2026, 12, 24}, 1, "Presents");
         SaveNote({2026, 12, 31}, 2, "Fireworks\r\nat midnight");
         ASSERT_EQ(Sync().status, kExitDone);
+        ASSERT_EQ(Settle().status, kExitDone);
     }
+
+    // The round's last step, after vdirsyncer took what the first one sent.
+    Result Settle() { return Sync(); }
 
     testing::TempDir dir;
     FakeLock lock;
@@ -252,6 +256,7 @@ TEST_F(SyncTest, ChangesOnEachSideCrossToTheOtherKeepingWhatTheRecordsCannotHold
     EXPECT_NE(bertCard.find("TEL;TYPE=WORK:999"), std::string::npos);
     EXPECT_FALSE(fs::exists("events/vantory-note-20261231.ics"));
     ExpectInStep();
+    EXPECT_EQ(Settle().status, kExitDone);
     const auto before = Everything();
     EXPECT_EQ(Sync().status, kExitDone);
     EXPECT_EQ(Everything(), before);
@@ -274,6 +279,21 @@ TEST_F(SyncTest, ChangedOnBothSidesTheDataFileWinsAndTheVdirsVersionIsKept) {
     EXPECT_EQ(fs::path(saved[0]).filename().string().rfind(fs::path(anna).stem().string() + "-", 0), 0u);
     ExpectInStep();
     EXPECT_EQ(Sync().status, kExitDone);
+}
+
+TEST_F(SyncTest, AServerVersionTakenOverOneJustSentIsAConflictTheDataFileWins) {
+    InData([] { ASSERT_FALSE(RewriteRecord(0, Person("Anna", "222"))); });
+    ASSERT_EQ(Sync().status, kExitDone);
+    // vdirsyncer found the item changed on the server too and took the server's version.
+    const std::string anna = CardOf("Anna");
+    std::string server = Read(anna);
+    server.replace(server.find("TEL:222"), 7, "TEL:111");
+    Write(anna, server);
+    EXPECT_EQ(Settle().status, kExitConflicts);
+    EXPECT_NE(Read(anna).find("TEL:222"), std::string::npos);
+    EXPECT_EQ(StoredContacts()[0].phone, "222");
+    ASSERT_TRUE(fs::exists("data/sync-conflicts"));
+    EXPECT_EQ(Read(fs::directory_iterator("data/sync-conflicts")->path().string()), server);
 }
 
 TEST_F(SyncTest, ARemovalOnOneSideOfAnItemChangedOnTheOtherKeepsTheChange) {
@@ -332,7 +352,7 @@ TEST(ContactSyncPlanTest, TheContactLimitLeavesNewCardsOut) {
         file.insert(file.end(), record.bytes.begin(), record.bytes.end());
         const std::string name = "p" + std::to_string(i) + ".vcf";
         vdir.push_back({name, name, ContentHash(name)});
-        last.items.push_back({name, ContentHash(name), t});
+        last.items.push_back({name, ContentHash(name), false, t});
     }
     vdir.push_back({"one-more.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:One more\r\nEND:VCARD\r\n", 1});
     const ContactSyncPlan plan = PlanContactSync(last, file, vdir);
@@ -412,6 +432,7 @@ TEST_F(SyncTest, ARunStoppedAtAnyWriteIsFinishedByTheNext) {
         EXPECT_EQ(Read("data/pelmosee"), contacts);
         EXPECT_EQ(Read("data/pelmotnf"), notes);
         ExpectInStep();
+        EXPECT_EQ(Settle().status, kExitDone);
         EXPECT_NE(Sync().out.find("Nothing to do"), std::string::npos);
     }
     fs::remove_all(start);
