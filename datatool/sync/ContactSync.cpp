@@ -5,6 +5,7 @@
 #include "datatool/core/ContactImport.h"
 #include "datatool/core/VCardReader.h"
 #include "datatool/sync/RecordAlignment.h"
+#include "datatool/sync/SidePlanner.h"
 #include "datatool/sync/VCardMerge.h"
 
 #include <map>
@@ -19,15 +20,16 @@ constexpr std::string_view kExtension = ".vcf";
 struct Converted {
     std::optional<ContactTexts> texts;
     InputProblems problems;
+    ImportReport report;
 };
 
 Converted FromCard(const std::string& content) {
     ReadContacts read = ReadVCards(content);
     if (read.contacts.size() > 1) read.contacts.resize(1);  // one card per item; more are not ours
     if (read.contacts.empty() && read.problems.empty()) read.problems.push_back({{}, {}, "holds no card"});
-    const ContactImportPlan plan = PlanContactImport(read, 0, false);
-    if (!plan.problems.empty() || plan.records.empty()) return {std::nullopt, plan.problems};
-    return {plan.records.front(), {}};
+    ContactImportPlan plan = PlanContactImport(read, 0, false);
+    if (!plan.problems.empty() || plan.records.empty()) return {std::nullopt, plan.problems, {}};
+    return {plan.records.front(), {}, std::move(plan.report)};
 }
 
 struct Entry {
@@ -37,12 +39,11 @@ struct Entry {
     std::optional<ContactState> state;
 };
 
-class ContactPlanner {
+class ContactPlanner final : SidePlanner<ContactState> {
 public:
     ContactPlanner(const SideState<ContactState>& last, std::span<const std::uint8_t> file,
                    const std::vector<VdirItem>& vdir)
-        : last_(last), file_(file) {
-        for (const VdirItem& item : vdir) byName_[item.name] = &item;
+        : SidePlanner(last, file, vdir) {
         const std::size_t count = file.size() / ContactRecord::kSize;
         for (std::size_t i = 0; i < count; ++i) {
             const auto record = file.subspan(i * ContactRecord::kSize).first<ContactRecord::kSize>();
@@ -56,8 +57,7 @@ public:
         for (std::size_t k = 0; k < last_.items.size(); ++k)
             FollowItem(last_.items[k], alignment.newIndexOfOld[k]);
         std::set<int> unpaired(alignment.added.begin(), alignment.added.end());
-        for (const auto& [name, item] : byName_)
-            if (!known_.contains(name)) TakeNewCard(*item, unpaired);
+        ForNewItems([&](const VdirItem& item) { TakeNewCard(item, unpaired); });
         for (const int r : unpaired) SendNewRecord(entries_[static_cast<std::size_t>(r)]);
         Finish();
         return std::move(plan_);
@@ -67,21 +67,12 @@ private:
     RecordAlignment Align() const {
         std::vector<ContactTexts> before;
         for (const ContactState& s : last_.items) before.push_back(s.texts);
-        if (last_.present && last_.fileHash == ContentHash(Text(file_)) && before.size() == records_.size()) {
+        if (last_.present && last_.fileHash == ContentHash(AsText(file_)) && before.size() == records_.size()) {
             RecordAlignment same;
             for (std::size_t i = 0; i < before.size(); ++i) same.newIndexOfOld.push_back(static_cast<int>(i));
             return same;
         }
         return AlignRecords(before, records_);
-    }
-
-    static std::string_view Text(std::span<const std::uint8_t> bytes) {
-        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-    }
-
-    void LeaveOut(const std::string& name, const InputProblems& problems) {
-        for (const InputProblem& p : problems)
-            plan_.leftOut.push_back({p.where.empty() ? name : name + ", " + p.where, p.field, p.what});
     }
 
     ContactState Written(const std::string& name, std::string content, const ContactTexts& texts) {
@@ -92,37 +83,25 @@ private:
 
     // One item the last run saw, `r` its record now (-1: removed here).
     void FollowItem(const ContactState& s, int r) {
-        known_.insert(s.name);
-        const auto found = byName_.find(s.name);
-        const VdirItem* item = found == byName_.end() ? nullptr : found->second;
-        const bool same = item && item->hash == s.hash;
+        bool same = false;
+        const VdirItem* item = Follow(s, same);
         if (r >= 0) {
             Entry& e = entries_[static_cast<std::size_t>(r)];
             if (e.texts == s.texts) return Unchanged(s, item, same, e);
             return Amended(s, item, same, e);
         }
         if (!item) return;  // removed on both sides
-        if (same) {
-            plan_.vdir.push_back({s.name, std::nullopt});
-            ++plan_.intoVdir.deleted;
-            return;
-        }
+        if (same) return Remove(s.name);
         // Removed here, changed there: the change wins.
         Converted card = FromCard(item->content);
         if (!card.texts) return LeaveOut(s.name, card.problems);
+        AddItemReport(plan_.report, card.report, s.name);
         appended_.push_back({*card.texts, -1, false, ContactState{s.name, item->hash, false, *card.texts}});
         plan_.kept.push_back(s.name + ": removed from pelmosee, changed in the vdir: added again");
     }
 
     void Unchanged(const ContactState& s, const VdirItem* item, bool same, Entry& e) {
-        if (!item) {
-            e.removed = true;
-            ++plan_.intoData.deleted;
-            return;
-        }
-        e.state = s;
-        e.state->sent = false;
-        if (same) return;
+        if (Settled(s, item, same, e)) return;
         Converted card = FromCard(item->content);
         if (s.sent && card.texts != s.texts) {
             // The item changed over the version this tool wrote before that reached the server.
@@ -134,6 +113,7 @@ private:
         if (!card.texts) return LeaveOut(s.name, card.problems);
         e.state = ContactState{s.name, item->hash, false, *card.texts};
         if (*card.texts == s.texts) return;  // only properties the file does not hold changed
+        AddItemReport(plan_.report, card.report, s.name);
         e.texts = *card.texts;
         e.source = -1;
         ++plan_.intoData.changed;
@@ -167,6 +147,7 @@ private:
     void TakeNewCard(const VdirItem& item, std::set<int>& unpaired) {
         Converted card = FromCard(item.content);
         if (!card.texts) return LeaveOut(item.name, card.problems);
+        AddItemReport(plan_.report, card.report, item.name);
         for (const int r : unpaired) {
             Entry& e = entries_[static_cast<std::size_t>(r)];
             if (e.texts != *card.texts) continue;
@@ -190,13 +171,7 @@ private:
         bool changed = file_.size() % ContactRecord::kSize != 0 && !appended_.empty();
         for (const Entry& e : entries_) changed = changed || e.removed || e.source < 0;
         for (Entry& e : appended_) {
-            if (count >= static_cast<std::size_t>(ContactRegister::kContactLimit)) {
-                plan_.leftOut.push_back({e.state->name, {},
-                                         "pelmosee holds " + std::to_string(count) + " contacts, the most it keeps"});
-                continue;
-            }
-            ++count;
-            ++plan_.intoData.added;
+            if (!Room(count, ContactRegister::kContactLimit, e.state->name, "pelmosee", "contacts")) continue;
             changed = true;
             entries_.push_back(std::move(e));
         }
@@ -214,24 +189,12 @@ private:
                 out.insert(out.end(), record.bytes.begin(), record.bytes.end());
             }
         }
-        plan_.state.present = true;
-        plan_.state.vdir = last_.vdir;
-        if (changed) {
-            plan_.state.fileHash = ContentHash(Text(out));
-            plan_.dataFile = std::move(out);
-        } else {
-            plan_.state.fileHash = ContentHash(Text(file_));
-        }
+        Close(changed, std::move(out));
     }
 
-    const SideState<ContactState>& last_;
-    std::span<const std::uint8_t> file_;
-    std::map<std::string, const VdirItem*> byName_;
     std::vector<ContactTexts> records_;
     std::vector<Entry> entries_;
     std::vector<Entry> appended_;
-    std::set<std::string> known_;
-    ContactSyncPlan plan_;
 };
 
 }  // namespace

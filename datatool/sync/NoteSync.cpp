@@ -7,6 +7,7 @@
 #include "datatool/core/Utf8.h"
 #include "datatool/ical/NotesCalendar.h"
 #include "datatool/sync/EventMerge.h"
+#include "datatool/sync/SidePlanner.h"
 
 #include <map>
 #include <set>
@@ -41,18 +42,23 @@ PortableNote Portable(const Note& n) {
 struct Converted {
     std::optional<Note> note;
     InputProblems problems;
+    ImportReport report;
 };
 
 // The first event of an item as the notes file would hold it.
 Converted FromItem(const std::string& content) {
     ReadNotes read = ReadNotesCalendar(content);
-    if (!read.problems.empty()) return {std::nullopt, read.problems};
-    if (read.notes.empty()) return {std::nullopt, {{{}, {}, "holds no event"}}};
-    read.notes.resize(1);  // a recurrence's exceptions are not notes of their own
-    const NoteImportPlan plan = PlanNoteImport(read.notes, NoteDateTable{}, {true, false});
-    if (!plan.problems.empty() || plan.notes.empty()) return {std::nullopt, plan.problems};
+    if (!read.problems.empty()) return {std::nullopt, read.problems, {}};
+    if (read.events.empty()) return {std::nullopt, {{{}, {}, "holds no event with a date"}}, {}};
+    read.events.resize(1);  // a recurrence's exceptions are not notes of their own
+    NoteImportPlan plan = PlanNoteImport(read.events, NoteDateTable{}, {true});
+    if (!plan.problems.empty()) return {std::nullopt, plan.problems, {}};
+    if (plan.notes.empty()) return {std::nullopt, {{{}, "date", "not a valid date"}}, {}};
     const PortableNote& n = plan.notes.front().note;
-    return {Note{n.date, n.flag == kFlagNotChosen ? static_cast<std::int32_t>(NoteFlag::Purple) : n.flag, n.text}, {}};
+    read.report.Append(plan.report);
+    return {Note{n.date, n.flag == kFlagNotChosen ? static_cast<std::int32_t>(NoteFlag::Purple) : n.flag, n.text},
+            {},
+            std::move(read.report)};
 }
 
 struct Entry {
@@ -67,11 +73,10 @@ NoteState StateOf(const std::string& name, std::uint64_t hash, const Note& n, bo
     return {name, hash, sent, n.date, n.flag, n.text};
 }
 
-class NotePlanner {
+class NotePlanner final : SidePlanner<NoteState> {
 public:
     NotePlanner(const SideState<NoteState>& last, std::span<const std::uint8_t> file, const std::vector<VdirItem>& vdir)
-        : last_(last), file_(file) {
-        for (const VdirItem& item : vdir) byName_[item.name] = &item;
+        : SidePlanner(last, file, vdir) {
         for (std::size_t i = 0; i < WholeNoteRecords(file.size()); ++i) {
             const NoteRecord record = NoteRecordAt(file, i);
             entries_.push_back({Note{record.date(), record.flag(), record.text()}, static_cast<int>(i), false, false, std::nullopt});
@@ -86,8 +91,7 @@ public:
 
     NoteSyncPlan Plan() {
         for (const NoteState& s : last_.items) FollowItem(s);
-        for (const auto& [name, item] : byName_)
-            if (!known_.contains(name)) TakeNewItem(*item);
+        ForNewItems([&](const VdirItem& item) { TakeNewItem(item); });
         for (const auto& [key, r] : byDate_)
             if (!claimed_.contains(key)) SendNewNote(entries_[r]);
         Finish();
@@ -95,15 +99,6 @@ public:
     }
 
 private:
-    static std::string_view Text(std::span<const std::uint8_t> bytes) {
-        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-    }
-
-    void LeaveOut(const std::string& name, const InputProblems& problems) {
-        for (const InputProblem& p : problems)
-            plan_.leftOut.push_back({p.where.empty() ? name : name + ", " + p.where, p.field, p.what});
-    }
-
     NoteState Written(const std::string& name, std::string content, const Note& note) {
         NoteState state = StateOf(name, ContentHash(content), note, true);
         plan_.vdir.push_back({name, std::move(content)});
@@ -129,10 +124,8 @@ private:
     }
 
     void FollowItem(const NoteState& s) {
-        known_.insert(s.name);
-        const auto found = byName_.find(s.name);
-        const VdirItem* item = found == byName_.end() ? nullptr : found->second;
-        const bool same = item && item->hash == s.hash;
+        bool same = false;
+        const VdirItem* item = Follow(s, same);
         Entry* desk = DeskNote(s.date);
         if (desk) {
             claimed_.insert(KeyOf(s.date));
@@ -140,27 +133,17 @@ private:
             return Amended(s, item, same, *desk);
         }
         if (!item) return;
-        if (same) {
-            plan_.vdir.push_back({s.name, std::nullopt});
-            ++plan_.intoVdir.deleted;
-            return;
-        }
+        if (same) return Remove(s.name);
         const Converted changed = FromItem(item->content);
         if (!changed.note) return LeaveOut(s.name, changed.problems);
         if (!DateFree(s.name, changed.note->date)) return;
+        AddItemReport(plan_.report, changed.report, s.name);
         Add(s.name, item->hash, *changed.note);
         plan_.kept.push_back(s.name + ": removed from pelmotnf, changed in the vdir: added again");
     }
 
     void Unchanged(const NoteState& s, const VdirItem* item, bool same, Entry& e) {
-        if (!item) {
-            e.removed = true;
-            ++plan_.intoData.deleted;
-            return;
-        }
-        e.state = s;
-        e.state->sent = false;
-        if (same) return;
+        if (Settled(s, item, same, e)) return;
         const Converted changed = FromItem(item->content);
         if (s.sent && !(changed.note && *changed.note == NoteOf(s))) {
             // The item changed over the version this tool wrote before that reached the server.
@@ -175,6 +158,7 @@ private:
         if (n.date == s.date) {
             e.state = StateOf(s.name, item->hash, n);
             if (n == NoteOf(s)) return;
+            AddItemReport(plan_.report, changed.report, s.name);
             e.note = n;
             e.rebuilt = true;
             ++plan_.intoData.changed;
@@ -182,6 +166,7 @@ private:
         }
         // Moved to another date: the note moves with it, in its place.
         if (!DateFree(s.name, n.date)) return;
+        AddItemReport(plan_.report, changed.report, s.name);
         claimed_.insert(KeyOf(n.date));
         e.state = StateOf(s.name, item->hash, n);
         e.note = n;
@@ -230,6 +215,7 @@ private:
             return;
         }
         if (!DateFree(item.name, n.date)) return;
+        AddItemReport(plan_.report, fresh.report, item.name);
         Add(item.name, item.hash, n);
     }
 
@@ -251,13 +237,7 @@ private:
         bool changed = false;
         for (const Entry& e : entries_) changed = changed || e.removed || e.rebuilt;
         for (Entry& e : added_) {
-            if (count >= static_cast<std::size_t>(NoteDateTable::kCapacity)) {
-                plan_.leftOut.push_back({e.state->name, {}, "pelmotnf holds " + std::to_string(count) +
-                                                                " notes, the most it keeps"});
-                continue;
-            }
-            ++count;
-            ++plan_.intoData.added;
+            if (!Room(count, NoteDateTable::kCapacity, e.state->name, "pelmotnf", "notes")) continue;
             changed = true;
             entries_.push_back(std::move(e));
         }
@@ -275,25 +255,13 @@ private:
             }
             out.insert(out.end(), record.bytes.begin(), record.bytes.end());
         }
-        plan_.state.present = true;
-        plan_.state.vdir = last_.vdir;
-        if (changed) {
-            plan_.state.fileHash = ContentHash(Text(out));
-            plan_.dataFile = std::move(out);
-        } else {
-            plan_.state.fileHash = ContentHash(Text(file_));
-        }
+        Close(changed, std::move(out));
     }
 
-    const SideState<NoteState>& last_;
-    std::span<const std::uint8_t> file_;
-    std::map<std::string, const VdirItem*> byName_;
     std::vector<Entry> entries_;
     std::vector<Entry> added_;
     std::map<DateKey, std::size_t> byDate_;  // the first record of each date
     std::set<DateKey> claimed_;              // dates that belong to an item
-    std::set<std::string> known_;
-    NoteSyncPlan plan_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // copies for the conflicts folder, the state it leaves, and the report.
 
 #include "base/core/FileSystem.h"
+#include "datatool/core/ImportReport.h"
 #include "datatool/core/InputProblem.h"
 #include "datatool/sync/SyncState.h"
 #include "datatool/sync/Vdir.h"
@@ -37,7 +38,14 @@ struct SidePlan {
     SideCounts intoData;
     SideCounts intoVdir;
     InputProblems leftOut;           // where: the vdir item; tried again next run
+    ImportReport report;             // what came in changed, or stays only in the vdir
     std::vector<std::string> kept;   // removed on one side, changed on the other: kept on both
 };
+
+// What the import's reading and checks reported of one vdir item, under
+// the item's name (its own report names it "card 1").
+inline void AddItemReport(ImportReport& into, const ImportReport& item, const std::string& name) {
+    for (const ReportEntry& e : item.entries()) into.Add(e.kind, e.change, e.what, name);
+}
 
 }  // namespace vantory::datatool

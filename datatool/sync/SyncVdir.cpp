@@ -96,6 +96,7 @@ struct Side {
     std::string vdir;
     std::vector<ConflictCopy> conflicts;
     InputProblems leftOut;
+    ImportReport report;
     std::vector<std::string> kept;
     std::vector<VdirChange> changes;
     const char* dataFile;
@@ -146,6 +147,7 @@ template <typename Item>
 void Gather(Side& side, SidePlan<Item>& plan) {
     side.conflicts = std::move(plan.conflicts);
     side.leftOut = std::move(plan.leftOut);
+    side.report = std::move(plan.report);
     side.kept = std::move(plan.kept);
     side.changes = std::move(plan.vdir);
     side.newData = std::move(plan.dataFile);
@@ -205,7 +207,7 @@ int SyncVdirs(const SyncOptions& given, std::ostream& out, std::ostream& err) {
         plan.state.vdir = vdir;
         ReportSide(out, title, dataFile, plan, vdir);
         last = plan.state;
-        Side side{title, vdir, {}, {}, {}, {}, dataFile, std::nullopt};
+        Side side{title, vdir, {}, {}, {}, {}, {}, dataFile, std::nullopt};
         Gather(side, plan);
         sides.push_back(std::move(side));
         return true;
@@ -227,6 +229,17 @@ int SyncVdirs(const SyncOptions& given, std::ostream& out, std::ostream& err) {
     }
     for (const Side& s : sides)
         for (const std::string& k : s.kept) out << "Kept on both sides: " << s.title << " " << k << "\n";
+    // What came into the data files changed, or is held only by the vdir's copy.
+    for (const Side& s : sides) {
+        if (s.report.HasLosses()) {
+            out << s.title << " changed on the way into " << s.dataFile << ", or kept only in the vdir:\n";
+            for (const std::string& line : s.report.LossLines()) out << "  " << line << "\n";
+        }
+        if (!s.report.WarningLines().empty()) {
+            out << s.title << ", noticed, nothing lost:\n";
+            for (const std::string& line : s.report.WarningLines()) out << "  " << line << "\n";
+        }
+    }
 
     const std::string stamp = Stamp();
     for (Side& s : sides)

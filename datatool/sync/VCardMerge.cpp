@@ -16,7 +16,7 @@ struct FieldProperties {
 };
 
 constexpr std::array<FieldProperties, kContactFieldCount> kProperties{{
-    {ContactField::Category, {"CATEGORIES", {}}},
+    {ContactField::Category, {kCategoryProperty, {}}},
     {ContactField::Person, {"FN", "N"}},
     {ContactField::Organization, {"ORG", {}}},
     {ContactField::Address, {"ADR", {}}},

@@ -1,6 +1,7 @@
 // Which contact is which between two syncs, and the edits of cards and
 // events that must keep what our records cannot hold.
 
+#include "datatool/core/NoteImport.h"
 #include "datatool/core/VCardReader.h"
 #include "datatool/ical/NotesCalendar.h"
 #include "datatool/sync/EventMerge.h"
@@ -171,7 +172,9 @@ const char kPhoneEvent[] =
 PortableNote FirstEvent(const std::string& ics) {
     const ReadNotes read = ReadNotesCalendar(ics);
     EXPECT_TRUE(read.problems.empty());
-    return read.notes.empty() ? PortableNote{} : read.notes[0];
+    if (read.events.empty()) return {};
+    const CalendarEvent* first[] = {&read.events[0]};
+    return PortableNote{0, read.events[0].date, read.events[0].flag, NoteTextOf(first)};
 }
 
 TEST(EventMergeTest, RewritesTextAndFlagKeepingTimeRecurrenceAndAlarm) {
@@ -183,7 +186,6 @@ TEST(EventMergeTest, RewritesTextAndFlagKeepingTimeRecurrenceAndAlarm) {
     to.flag = 3;
     const std::string merged = MergeEvent(kPhoneEvent, from, to);
     PortableNote back = FirstEvent(merged);
-    back.number = to.number;
     EXPECT_EQ(back, to);
     for (const char* kept : {"DTSTART;TZID=Europe/Berlin:20261224T180000\r\n", "RRULE:FREQ=YEARLY\r\n",
                              "DESCRIPTION:Reminder\r\n", "CATEGORIES:Family,Green\r\n", "UID:ev-1\r\n"})

@@ -318,7 +318,7 @@ TEST_F(SyncTest, ARemovalOnOneSideOfAnItemChangedOnTheOtherKeepsTheChange) {
 }
 
 TEST_F(SyncTest, WhatTheFilesCannotHoldStaysUntouchedAndIsTriedAgain) {
-    const std::string wide = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\xE4\xB8\xAD Wen\r\nEND:VCARD\r\n";
+    const std::string wide = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Wen\r\nORG:" + std::string(120, 'x') + "\r\nEND:VCARD\r\n";
     Write("cards/wide.vcf", wide);
     // A second event on a date that has a note from another item.
     std::string clash = kEvent;
@@ -328,7 +328,7 @@ TEST_F(SyncTest, WhatTheFilesCannotHoldStaysUntouchedAndIsTriedAgain) {
     for (int run = 0; run < 2; ++run) {
         const Result r = Sync();
         EXPECT_EQ(r.status, kExitFound);
-        EXPECT_NE(r.out.find("Contacts wide.vcf, card 1 (line 1): Person: U+4E2D cannot be stored in Windows-1252"),
+        EXPECT_NE(r.out.find("Contacts wide.vcf, card 1 (line 1): Organization: 120 characters, at most 99"),
                   std::string::npos) << r.out;
         EXPECT_NE(r.out.find("Notes clash.ics: date: 2026-12-24 already has a note from another item"),
                   std::string::npos) << r.out;
@@ -338,6 +338,27 @@ TEST_F(SyncTest, WhatTheFilesCannotHoldStaysUntouchedAndIsTriedAgain) {
     fs::remove("events/clash.ics");
     EXPECT_EQ(Sync().status, kExitDone);
     EXPECT_EQ(StoredContacts().back().person, "Wen");
+}
+
+TEST_F(SyncTest, ALetterTheFileCannotHoldIsReplacedAndReportedAndStaysInTheVdir) {
+    const std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\xC5\x81ukasz\r\nBDAY:1970-01-01\r\nEND:VCARD\r\n";
+    Write("cards/lukasz.vcf", card);
+    const Result r = Sync();
+    EXPECT_EQ(r.status, kExitDone);
+    EXPECT_NE(r.out.find("1 card: '\xC5\x81' stored as 'L' (lukasz.vcf)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 card: birthday not kept (lukasz.vcf)"), std::string::npos) << r.out;
+    EXPECT_EQ(StoredContacts().back().person, "Lukasz");
+    EXPECT_EQ(Read("cards/lukasz.vcf"), card);
+    // The desk's amendment of another field leaves the name as the vdir has it.
+    InData([] {
+        ContactTexts t;
+        t.person = "Lukasz";
+        t.phone = "123";
+        ASSERT_FALSE(RewriteRecord(3, t));
+    });
+    EXPECT_EQ(Sync().status, kExitDone);
+    EXPECT_NE(Read("cards/lukasz.vcf").find("FN:\xC5\x81ukasz\r\nBDAY:1970-01-01\r\nTEL:123\r\n"), std::string::npos)
+        << Read("cards/lukasz.vcf");
 }
 
 TEST(ContactSyncPlanTest, TheContactLimitLeavesNewCardsOut) {
