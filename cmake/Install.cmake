@@ -23,10 +23,10 @@ install(TARGETS vantory-data RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The sync with a CardDAV and CalDAV server: one round, and a user timer
 # that runs it every 15 minutes once the user enables it (systemctl --user
 # enable --now vantory-sync.timer); nothing runs until then.
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/resources/sync/vantory-sync-round
-  DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vantory-desktop)
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/resources/sync/vantory-sync-round DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/sync/vantory-sync.service
-  ${PROJECT_SOURCE_DIR}/resources/sync/vantory-sync.timer DESTINATION lib/systemd/user)
+  ${PROJECT_SOURCE_DIR}/resources/sync/vantory-sync.timer
+  DESTINATION lib/systemd/user)
 
 install(FILES ${desktop_src}/${VANTORY_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${desktop_src}/${VANTORY_APP_ID}.metainfo.xml.in ${desktop_out}/${VANTORY_APP_ID}.metainfo.xml @ONLY)

@@ -4,7 +4,8 @@
 Starts Radicale on 127.0.0.1 (a free port, a folder of its own, no
 authentication), makes an address book and a calendar on it over HTTP, and
 syncs a data folder with it through two vdirs and vdirsyncer, in the three
-steps the manual gives. Then plays a phone on the server (HTTP PUT and
+steps the manual gives, as the shipped round script (resources/sync) runs
+them. Then plays a phone on the server (HTTP PUT and
 DELETE) and the desktop program on the data files (vantory-desk-edit), and
 checks after each round what each side holds.
 
@@ -25,6 +26,7 @@ import urllib.error
 import urllib.request
 
 TOOL, DESK = (os.path.abspath(p) for p in sys.argv[1:3])
+ROUND = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "sync", "vantory-sync-round")
 USER = "phone"
 AUTH = "Basic " + base64.b64encode(f"{USER}:any".encode()).decode()
 
@@ -123,8 +125,9 @@ def main():
 
 
 def walk(top, server):
-    data, cards, events = (os.path.join(top, d) for d in ("data", "cards", "events"))
-    os.mkdir(data)
+    # The user's data folder, as the desktop's --user-data finds it.
+    data, cards, events = (os.path.join(top, d) for d in ("xdg/vantory-desktop", "cards", "events"))
+    os.makedirs(data)
     run(DESK, "first-start", cwd=data)
     book, calendar = f"/{USER}/contacts/", f"/{USER}/calendar/"
     server.request("MKCOL", book,
@@ -142,15 +145,15 @@ def walk(top, server):
                     f'[storage {pair}_local]\ntype = "filesystem"\npath = "{local}/"\nfileext = "{ext}"\n'
                     f'[storage {pair}_server]\ntype = "{kind}"\nurl = "{server.base}{url}"\n'
                     f'username = "{USER}"\npassword = "any"\n')
-    env = dict(os.environ, VDIRSYNCER_CONFIG=config)
+    env = dict(os.environ, VDIRSYNCER_CONFIG=config, XDG_DATA_HOME=os.path.join(top, "xdg"),
+               VANTORY_CONTACTS_VDIR=cards, VANTORY_NOTES_VDIR=events,
+               PATH=os.path.dirname(TOOL) + os.pathsep + os.environ["PATH"])
 
     def sync_round():
-        step = [TOOL, "--data-dir", data, "sync-vdir", "--contacts", cards, "--notes", events]
-        first = run(*step)
-        r = subprocess.run(["vdirsyncer", "sync"], env=env, capture_output=True, text=True)
+        r = subprocess.run(["sh", ROUND], env=env, capture_output=True, text=True)
         if r.returncode != 0:
-            sys.exit("server-sync: vdirsyncer sync failed:\n" + r.stdout + r.stderr)
-        return first + run(*step)
+            sys.exit(f"server-sync: the round gave {r.returncode}:\n" + r.stdout + r.stderr)
+        return r.stdout
 
     def contacts():
         return run(TOOL, "--data-dir", data, "export-contacts", "--format", "csv", "--file-order")
@@ -174,7 +177,7 @@ def walk(top, server):
     # A quiet round changes nothing on either side.
     files, etags = snapshot(data, cards, events), (server.items(book), server.items(calendar))
     quiet = sync_round()
-    check("Nothing to do" in quiet, "a quiet round has nothing to do")
+    check(quiet.count("Nothing to do") == 2, "a quiet round has nothing to do")
     check(snapshot(data, cards, events) == files, "a quiet round changes no byte of the data files and vdirs")
     check((server.items(book), server.items(calendar)) == etags, "a quiet round changes nothing on the server")
 
@@ -233,7 +236,7 @@ def walk(top, server):
     on_calendar = [server.request("GET", h) for h in server.items(calendar)]
     check(len(on_calendar) == 9 and not any(f"DTSTART;VALUE=DATE:{removed}" in e for e in on_calendar),
           "the note removed on the desk is gone from the server")
-    check("Nothing to do" in sync_round(), "and then all is quiet again")
+    check(sync_round().count("Nothing to do") == 2, "and then all is quiet again")
 
 
 if __name__ == "__main__":
