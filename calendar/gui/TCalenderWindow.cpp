@@ -275,6 +275,7 @@ void TCalenderWindow::OpenBox(int b) {
 void TCalenderWindow::DayHitTest(QPoint point) {
     const std::int32_t d = shown_.DayAt(point.x() - kMonthViewLeft, point.y() - kMonthViewTop);
     if (d == 0) return;
+    focusDay_ = d;  // the keyboard goes on from the day clicked
     OpenNotesAt(d);
 }
 

@@ -203,6 +203,7 @@ TEST_F(CalendarWindow, DayHitTestAtTheCellEdges) {
         EXPECT_EQ(main_.dates, c.opened) << c.at.x() << "," << c.at.y();
         EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::MonthView);
     }
+    EXPECT_EQ(window_->FocusDay(), 29);  // the keyboard goes on from the last day clicked
 
     QTest::mousePress(window_, Qt::RightButton, {}, QPoint(300, 300));
     EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::YearView);

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """The calendar as a screen reader and a keyboard user meet it, in the real program on the
-accessibility bus (run inside with_atspi.sh): open the calendar, find today's day by its
-accessible name, open it with Return twice (its month, then its notes), replace the note's text,
-save with Ctrl+S and check the record in "pelmotnf". With --dump FILE the calendar's accessible
-tree is written there as well.
-Usage: calendar_note.py <path to vantory-desktop> <empty data folder> [--dump FILE]"""
-import datetime, os, shutil, struct, subprocess, sys, time
+accessibility bus (started by tests/smoke/calendar-atspi.sh, its main frame shown): open the
+calendar, find today's day by its accessible name, open it with Return twice (its month, then its
+notes), replace the note's text, save with Ctrl+S and check the record in "pelmotnf". With
+--dump FILE the calendar's accessible tree is written there as well.
+Usage: calendar_note.py <the program's data folder> [--dump FILE]"""
+import datetime, os, struct, subprocess, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_drive as ad
@@ -16,7 +16,7 @@ RECORD = 550
 
 
 def fail(message):
-    print('smoke calendar-atspi: FAIL: %s' % message)
+    print('calendar_note.py: %s' % message)
     sys.exit(1)
 
 
@@ -25,20 +25,9 @@ def focused(root, depth=4):
 
 
 def main():
-    binary, data = sys.argv[1], sys.argv[2]
-    dump = sys.argv[4] if len(sys.argv) > 4 and sys.argv[3] == '--dump' else None
-    started = []
-    if shutil.which('openbox'):  # keyboard focus as on a desktop
-        started.append(subprocess.Popen(['openbox'], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(0.5)
-    log = open(os.path.join(data, '..', 'program.log'), 'w')
-    started.append(subprocess.Popen([binary], cwd=data, stdout=log, stderr=subprocess.STDOUT))
-    try:
-        run(data, dump)
-    finally:
-        for p in reversed(started):
-            p.terminate()
-            p.wait()
+    data = sys.argv[1]
+    dump = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == '--dump' else None
+    run(data, dump)
 
 
 def run(data, dump):
@@ -80,7 +69,7 @@ def run(data, dump):
         fail('the other notes changed')
     if struct.unpack('<4i', after[:16]) != (today.year, today.month, today.day, 1):
         fail('the saved record is not %s with its red flag' % today)
-    panel = ad.find(notes, 'Notes For: ' + spoken.replace(', today', '') + ', red flag', role='label', timeout=5)
+    ad.find(notes, 'Notes For: ' + spoken.replace(', today', '') + ', red flag', role='label', timeout=5)
     red = ad.find(notes, 'Set flag for the day to Red.', role='button')
     if not ad.is_checked(red):
         fail('the red flag button does not report the day\'s flag')
