@@ -34,6 +34,15 @@ inline constexpr std::array<ContactColumn, kContactFieldCount> kContactColumns{{
 inline constexpr int kWidestColumn = 4000;
 inline int SaneColumnWidth(std::int32_t stored) { return static_cast<int>(std::clamp<std::int32_t>(stored, 0, kWidestColumn)); }
 
+// What each category symbol shows, for those who cannot see it, by image
+// (image 0 is category 1, image 9 category 0).
+inline constexpr std::array<std::string_view, 10> kCategorySymbolNames{
+    "Category 1, cyan",  "Category 2, magenta", "Category 3, teal",
+    "Category 4, green", "Category 5, blue",    "Category 6, yellow",
+    "Category 7, red and yellow check", "Category 8, olive", "Category 9, red",
+    "Category 0, dark red",
+};
+
 // The symbol of a category: index into the ten icons 21..30 (category 1 is
 // image 0, ..., 9 is image 8; 0, empty and any non-digit are image 9).
 inline int CategoryImage(int categoryNumber) {

@@ -11,4 +11,9 @@ inline constexpr int kSetColumnWidths = 21;
 inline constexpr int kResetColumnWidths = 22;
 inline constexpr int kExportContacts = 33;
 
+// Keyboard-only: no button, picture or hint carries these numbers.
+inline constexpr int kAmendSelectedContact = 2001;
+inline constexpr int kFindContact = 2002;
+inline constexpr int kFindNextContact = 2003;
+
 }  // namespace vantory::cmd

@@ -36,6 +36,10 @@ UserMessage DeleteContactQuestion(const ContactTexts& contact) {
             "Delete this contact record?", MessageIcon::Question};
 }
 
+UserMessage TextNotFoundMessage(const std::string& text) {
+    return {"Cannot find \"" + text + "\" in the contacts.", "Find", MessageIcon::Information};
+}
+
 UserMessage OptionsFileProblemMessage() {
     return {"seems to be a problem with the pelmopto file.  exit the whole program and then try again.  If still "
             "a problem, exit the whole program and delete the pelmopto file.  The software should then re create "

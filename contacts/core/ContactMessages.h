@@ -6,6 +6,8 @@
 #include "base/core/UserMessage.h"
 #include "contacts/core/ContactTexts.h"
 
+#include <string>
+
 namespace vantory {
 
 // The list could not be made; the second box follows the first.
@@ -23,6 +25,15 @@ UserMessage OptionsFileProblemMessage();
 UserMessage ColumnWidthsSetMessage();
 // Asked with Yes and No buttons; anything but Yes leaves the widths.
 UserMessage ResetColumnWidthsQuestion();
+
+// The find box found no line holding `text` (UTF-8).
+UserMessage TextNotFoundMessage(const std::string& text);
+
+// The find box.
+inline constexpr char kFindBoxCaption[] = "Find";
+inline constexpr char kFindBoxLabel[] = "Find &what:";
+inline constexpr char kFindNextButton[] = "&Find Next";
+inline constexpr char kFindCloseButton[] = "Close";
 
 // The export's save dialog.
 inline constexpr char kExportSaveCaption[] = "Save As";

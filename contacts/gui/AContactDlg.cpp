@@ -1,10 +1,13 @@
 #include "contacts/gui/AContactDlg.h"
 
+#include "contacts/core/ContactColumns.h"
 #include "contacts/core/ContactDialogTexts.h"
 #include "contacts/gui/ContactFieldIds.h"
 #include "contacts/gui/ContactText.h"
 #include "platform/MessageBox.h"
 #include "platform/OwnedDialog.h"
+
+#include <QLabel>
 
 namespace vantory {
 
@@ -12,6 +15,12 @@ AContactDlg::AContactDlg(const ContactTexts& texts, QWidget* parent)
     : AContactDlgBase(DialogResourceOf(kResourceId), parent) {
     for (int f = 0; f < kContactFieldCount; ++f)
         SetEditText(kContactDialogFields[static_cast<std::size_t>(f)], EditableText(texts[static_cast<ContactField>(f)]));
+    // The legend beside the category: each symbol (icons 21..30) named by its digit and colour.
+    for (std::size_t image = 0; image < kCategorySymbolNames.size(); ++image)
+        if (auto* symbol = findChild<QLabel*>(QStringLiteral("icon_%1").arg(21 + image))) {
+            const std::string_view name = kCategorySymbolNames[image];
+            symbol->setAccessibleName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        }
 }
 
 void AContactDlg::ButtonPressed(int id) {

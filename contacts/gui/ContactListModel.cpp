@@ -26,6 +26,10 @@ QVariant ContactListModel::data(const QModelIndex& index, int role) const {
         // Column 0 shows the symbol; its one-character text would not fit beside it.
         if (index.column() == 0) return {};
         return ShownText(texts[static_cast<ContactField>(index.column())]);
+    case Qt::AccessibleTextRole:
+        // What a screen reader says for the symbol: the category itself.
+        if (index.column() != 0) return {};
+        return ShownText(texts.category);
     case Qt::DecorationRole:
         if (index.column() != 0) return {};
         return symbols_[static_cast<std::size_t>(CategoryImage(categoryNumber(texts.category)))];

@@ -3,12 +3,14 @@
 #include "base/core/CommandIds.h"
 #include "base/core/OptionsFile.h"
 #include "base/core/SharedState.h"
+#include "base/core/TextCodec.h"
 #include "base/gui/SharedWindows.h"
 #include "base/gui/WorkingWindowClose.h"
 #include "contacts/core/ContactColumns.h"
 #include "contacts/core/ContactCommands.h"
 #include "contacts/core/ContactDetails.h"
 #include "contacts/core/ContactExport.h"
+#include "contacts/core/ContactFind.h"
 #include "contacts/core/ContactMessages.h"
 #include "contacts/core/ContactRecord.h"
 #include "contacts/core/ContactsFile.h"
@@ -18,6 +20,7 @@
 #include "contacts/gui/AExportOPTION.h"
 #include "contacts/gui/CategorySymbolDelegate.h"
 #include "contacts/gui/ContactCollation.h"
+#include "contacts/gui/ContactFindBox.h"
 #include "contacts/gui/ContactHintStrip.h"
 #include "contacts/gui/ContactListModel.h"
 #include "contacts/gui/ContactListView.h"
@@ -27,10 +30,12 @@
 #include "platform/MessageBox.h"
 #include "platform/OwnedDialog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeView>
 #include <utility>
@@ -53,11 +58,15 @@ const CommandRow<TContactWindow> TContactWindow::kCommands[] = {
     {cmd::kShutDownWindow, &TContactWindow::ShutDown, "Esc; Ctrl+W"},
     {cmd::kMoreInformation, &TContactWindow::ShowHelp, "F1"},
     {cmd::kExpandedView, &TContactWindow::OpenExpandedView},
-    {cmd::kDeleteContact, &TContactWindow::DeleteContact},
-    {cmd::kAddContact, &TContactWindow::AddContact},
+    {cmd::kDeleteContact, &TContactWindow::DeleteContact, "Del"},
+    {cmd::kAddContact, &TContactWindow::AddContact, "Ins; Ctrl+N"},
     {cmd::kExportContacts, &TContactWindow::Export},
     {cmd::kSetColumnWidths, &TContactWindow::SetColumnWidths},
     {cmd::kResetColumnWidths, &TContactWindow::ResetColumnWidths},
+    // Keyboard only (Return amends in the list too).
+    {cmd::kAmendSelectedContact, &TContactWindow::AmendSelectedLine, "Menu; Shift+F10"},
+    {cmd::kFindContact, &TContactWindow::OpenFindBox, "Ctrl+F"},
+    {cmd::kFindNextContact, &TContactWindow::FindNext, "F3"},
 };
 
 TContactWindow::TContactWindow(QWidget* parent, IconLoader icons)
@@ -99,7 +108,8 @@ bool TContactWindow::MakeList() {
     symbols_ = LoadContactSymbols(iconLoader_);
     if (!symbols_) return false;
 
-    list_ = new ContactListView(this);
+    auto* view = new ContactListView(this);
+    list_ = view;
     list_->setObjectName(QStringLiteral("list_%1").arg(kListId));
     list_->setGeometry(kListArea);
     list_->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), kListFontHeight));
@@ -114,6 +124,7 @@ bool TContactWindow::MakeList() {
     list_->setTextElideMode(Qt::ElideNone);
     list_->setIconSize(QSize(16, 16));
     list_->setItemDelegateForColumn(0, new CategorySymbolDelegate(list_));
+    list_->setAccessibleName(QStringLiteral("Contacts"));
 
     // Blue on white, and the selection as plain to see when the list has no focus.
     QPalette palette = list_->palette();
@@ -140,7 +151,9 @@ bool TContactWindow::MakeList() {
     connect(header, &QHeaderView::sectionClicked, this, &TContactWindow::HeadingClicked);
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, &TContactWindow::LineStateChanged);
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TContactWindow::LineStateChanged);
+    connect(view, &ContactListView::typed, this, &TContactWindow::TypedIntoList);
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
     list_->show();
     return true;
 }
@@ -170,6 +183,7 @@ bool TContactWindow::CanClose() {
     CloseExpandedView();
     CloseContactDialog();
     CloseExportDialog();
+    if (findBox_) findBox_->hide();
     return ReportWorkingWindowClosed(WorkingWindow::Contacts);
 }
 
@@ -224,10 +238,24 @@ void TContactWindow::LineStateChanged() {
 }
 
 bool TContactWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (list_ && watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const QEvent::Type type = event->type();
+    if (list_ && watched == list_->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::RightButton) {
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
             RightClicked(mouse->position().toPoint());
+            return true;
+        }
+        if (type == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+            if (const QModelIndex hit = list_->indexAt(mouse->position().toPoint()); hit.isValid()) {
+                AmendLine(hit.row());
+                return true;
+            }
+        }
+    }
+    if (list_ && watched == list_ && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            AmendSelectedLine();
             return true;
         }
     }
@@ -235,13 +263,19 @@ bool TContactWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TContactWindow::RightClicked(QPoint at) {
-    // While a dialog is open the transfer record is its own: no second amend.
-    if (closed_ || State().contactDialogOpen) return;
     const QModelIndex hit = list_->indexAt(at);
-    if (!hit.isValid() || hit.column() != 0) return;
-    lines_.selectedIndex = hit.row();
+    if (hit.isValid() && hit.column() == 0) AmendLine(hit.row());
+}
+
+void TContactWindow::AmendSelectedLine() { AmendLine(lines_.selectedIndex); }
+
+void TContactWindow::AmendLine(int position) {
+    // While a dialog is open the transfer record is its own: no second amend.
+    if (!list_ || closed_ || State().contactDialogOpen) return;
+    const int slot = lines_.SlotAt(position);
+    if (slot == ContactLines::kNoLine) return;
+    lines_.selectedIndex = position;
     ShowSelectedLine();
-    const int slot = lines_.SlotAt(hit.row());
     contactTransfer = SlotTexts(slot);
 
     ClosingGuard guard(this);
@@ -250,6 +284,57 @@ void TContactWindow::RightClicked(QPoint at) {
     const auto failure = AmendRecord(contactRegister, slot, contactTransfer);
     model_->LineChanged(lines_.PositionOf(slot));
     if (failure) platform::ShowMessage(this, *failure);
+}
+
+void TContactWindow::SelectLine(int position) {
+    if (position < 0 || position >= lines_.Count()) return;
+    lines_.selectedIndex = position;
+    ShowSelectedLine();
+    list_->scrollTo(model_->index(position, 0));
+}
+
+// --- Finding lines -------------------------------------------------------------
+
+void TContactWindow::TypedIntoList(const QString& text) {
+    if (!list_ || closed_ || text.isEmpty()) return;
+    if (!typedAt_.isValid() || typedAt_.elapsed() >= QApplication::keyboardInputInterval()) typed_.clear();
+    typedAt_.restart();
+    typed_ += text;
+    // A new first letter looks past the selected line; more letters first
+    // try the selected line itself.
+    const int selected = lines_.selectedIndex;
+    const int from = typed_.size() == text.size() ? selected + 1 : std::max(selected, 0);
+    const std::optional<std::string> prefix = Utf8ToCp1252(typed_.toStdString());
+    if (!prefix) return;
+    const auto column = static_cast<ContactField>(lines_.Ordering().lastSortColumn());
+    SelectLine(FindLineStartingWith(contactRegister, lines_, column, *prefix, from));
+}
+
+void TContactWindow::OpenFindBox() {
+    if (!list_) return;
+    if (!findBox_) {
+        findBox_ = new ContactFindBox(this);
+        connect(findBox_, &ContactFindBox::findNext, this, &TContactWindow::FindText);
+    }
+    findBox_->Start();
+}
+
+void TContactWindow::FindNext() {
+    if (findText_.isEmpty()) OpenFindBox();
+    else FindText(findText_);
+}
+
+void TContactWindow::FindText(const QString& text) {
+    if (!list_ || closed_) return;
+    findText_ = text;
+    const std::optional<std::string> bytes = Utf8ToCp1252(text.toStdString());
+    const int found =
+        bytes ? FindLineHolding(contactRegister, lines_, *bytes, lines_.selectedIndex + 1) : ContactLines::kNoLine;
+    if (found == ContactLines::kNoLine) {
+        platform::ShowMessage(this, TextNotFoundMessage(text.toStdString()));
+        return;
+    }
+    SelectLine(found);
 }
 
 // --- Hooks -------------------------------------------------------------------

@@ -17,8 +17,10 @@
 #include "contacts/gui/ContactSymbols.h"
 #include "platform/Picture.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <optional>
 
 class QTreeView;
@@ -28,6 +30,7 @@ namespace vantory {
 class AContactDlg;
 class AContactShow;
 class AExportOPTION;
+class ContactFindBox;
 class ContactListModel;
 
 class TContactWindow final : public TBaseContact {
@@ -79,6 +82,17 @@ private:
     // The list's current line follows selectedIndex (none when it is -1).
     void ShowSelectedLine();
     void RightClicked(QPoint at);
+    // The amend of the line at `position`: its symbol right-clicked, the line
+    // double-clicked, or Return, the Menu key or Shift+F10 on the selected line.
+    void AmendLine(int position);
+    void AmendSelectedLine();
+    // Selects the line at `position` and scrolls it into view, as a click would.
+    void SelectLine(int position);
+    // Letters typed into the list: the next line whose sort column begins with them.
+    void TypedIntoList(const QString& text);
+    void OpenFindBox();
+    void FindNext();
+    void FindText(const QString& text);
     void RunContactDialog();
 
     void OpenExpandedView();
@@ -103,6 +117,11 @@ private:
     bool dialogApplied_ = false;
     bool exportBusy_ = false;
     bool closed_ = false;
+
+    QString typed_;  // letters typed in quick succession
+    QElapsedTimer typedAt_;
+    QString findText_;  // what the find box looked for last, for F3
+    QPointer<ContactFindBox> findBox_;
 
     QPointer<AContactDlg> contactDialog_;
     QPointer<AContactShow> expandedView_;
