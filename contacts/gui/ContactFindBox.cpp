@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace vantory {
 
@@ -32,7 +35,18 @@ ContactFindBox::ContactFindBox(QWidget* owner) : QDialog(owner), field_(new QLin
 }
 
 void ContactFindBox::Start() {
-    if (QWidget* owner = parentWidget()) move(owner->mapToGlobal(QPoint(20, 40)));
+    // Just below the owner's frame, so that the lines it finds stay in sight;
+    // kept on the screen.
+    if (QWidget* owner = parentWidget()) {
+        adjustSize();
+        QPoint at = owner->window()->frameGeometry().bottomLeft() + QPoint(0, 1);
+        if (const QScreen* screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - frameGeometry().width())));
+            at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - frameGeometry().height())));
+        }
+        move(at);
+    }
     show();
     raise();
     activateWindow();
