@@ -1,10 +1,10 @@
 // Commands 9 and 88: each dialog guarded by its flag in the shared state,
 // which is cleared however the dialog ends.
-#include "base/core/SharedState.h"
 #include "app/dialogs/ADeskOPTION.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/IntroBox.h"
 #include "app/dialogs/OptionsDialog.h"
+#include "base/core/SharedState.h"
 #include "platform/OwnedDialog.h"
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 
 #include "app/core/DirectorButtons.h"
 #include "app/core/MainWindowRules.h"
-#include "base/core/OptionsFile.h"
-#include "base/core/SharedState.h"
 #include "app/director/ATToolbox.h"
 #include "app/director/TButtonPalette.h"
 #include "base/core/CommandIds.h"
+#include "base/core/OptionsFile.h"
+#include "base/core/SharedState.h"
 #include "base/gui/SharedWindows.h"
 #include "base/gui/TBaseMain.h"
 #include "platform/Pointer.h"

@@ -2,10 +2,10 @@
 
 #include "app/core/FirstRun.h"
 #include "app/core/MainWindowRules.h"
+#include "app/gui/MainFrameCaption.h"
 #include "base/core/OptionsFile.h"
 #include "base/core/SharedState.h"
 #include "base/core/WindowFrames.h"
-#include "app/gui/MainFrameCaption.h"
 #include "base/gui/SharedWindows.h"
 #include "base/gui/WindowClassNames.h"
 #include "platform/Fonts.h"

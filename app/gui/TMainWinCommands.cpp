@@ -1,12 +1,12 @@
 // The main window's command table and its simple commands; the window
 // management is in TMainWinWindows.cpp.
-#include "base/core/SharedState.h"
 #include "app/dialogs/AboutBox.h"
 #include "app/dialogs/OptionsDialog.h"
 #include "app/director/Director.h"
-#include "base/core/CommandIds.h"
-#include "base/gui/SharedWindows.h"
 #include "app/gui/TMainWin.h"
+#include "base/core/CommandIds.h"
+#include "base/core/SharedState.h"
+#include "base/gui/SharedWindows.h"
 #include "platform/HelpViewer.h"
 #include "platform/Pointer.h"
 

@@ -4,11 +4,11 @@
 // a window reference is guarded by its open flag.
 #include "app/core/Cascade.h"
 #include "app/core/MainWindowRules.h"
+#include "app/director/Director.h"
+#include "app/gui/TMainWin.h"
 #include "base/core/OptionsFile.h"
 #include "base/core/WindowFrames.h"
-#include "app/director/Director.h"
 #include "base/gui/SharedWindows.h"
-#include "app/gui/TMainWin.h"
 #include "base/gui/VantoryControlBar.h"
 #include "base/gui/VantoryFrame.h"
 #include "base/gui/WorkingFrames.h"

@@ -1,11 +1,11 @@
 #include "app/gui/VantoryApp.h"
 
+#include "app/gui/MainFrameCaption.h"
+#include "app/gui/TMainWin.h"
 #include "base/core/SharedState.h"
 #include "base/core/WindowFrames.h"
 #include "base/gui/GadgetTable.h"
-#include "app/gui/MainFrameCaption.h"
 #include "base/gui/SharedWindows.h"
-#include "app/gui/TMainWin.h"
 #include "base/gui/VantoryControlBar.h"
 #include "base/gui/VantoryFrame.h"
 #include "platform/FrameGeometry.h"
