@@ -38,6 +38,13 @@ Date DateOf(const LocalTime& time) { return Date{time.year, time.month, time.day
 
 Date Today() { return DateOf(Now()); }
 
+std::int64_t MillisecondsToMidnight(const LocalTime& now) {
+    Date next = DateOf(now);
+    StepDayForward(next);
+    const std::int64_t seconds = MakeLocalTime(next.year, next.month, next.day, 0, 0, 0).epochSeconds - now.epochSeconds;
+    return std::max<std::int64_t>(seconds * 1000, 1);
+}
+
 Date FittedDate(Date date) {
     date.month = std::clamp<std::int32_t>(date.month, 1, 12);
     date.day = std::clamp<std::int32_t>(date.day, 1, DaysInMonth(date.month, date.year));

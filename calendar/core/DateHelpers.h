@@ -17,6 +17,10 @@ Date DateOf(const LocalTime& time);
 // The local date, read through the clock seam (base/core/Clock.h).
 Date Today();
 
+// Milliseconds from `now` to the next local midnight (a day of 23 or 25
+// hours included), at least 1.
+std::int64_t MillisecondsToMidnight(const LocalTime& now);
+
 // "January" .. "November" for 1..11; every other value, 12 included, gives
 // "December".
 std::string_view MonthName(std::int32_t month);

@@ -7,10 +7,13 @@
 #include "calendar/core/DateHelpers.h"
 #include "calendar/core/NotesFile.h"
 #include "platform/HelpViewer.h"
+#include "platform/WindowTimers.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <limits>
+#include <utility>
 #include <QWindow>
 
 namespace vantory {
@@ -21,6 +24,7 @@ const QRect kYearArea(0, 0, 640, 480);
 const QRect kMonthArea(0, 0, 332, 328);
 constexpr int kBoxesAcross = 5;
 constexpr int kFocusBoxAtStart = 3;  // the anchor month
+constexpr int kMidnightTimer = 20;
 constexpr int kWeek = 7;
 
 int Clamped(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
@@ -71,6 +75,26 @@ void TCalenderWindow::SetupWindow() {
     anchorMonth_ = today_.month;
     focusBox_ = kFocusBoxAtStart;
     WatchFrameExposure();
+    if (!timers_) timers_ = new platform::WindowTimers(this, [this](int) { FollowTheDate(); });
+    WaitForMidnight();
+}
+
+// A second past midnight, so the clock surely reads the new day.
+void TCalenderWindow::WaitForMidnight() {
+    constexpr std::int64_t kPastMidnightMs = 1000;
+    const std::int64_t ms = MillisecondsToMidnight(Now()) + kPastMidnightMs;
+    timers_->Start(kMidnightTimer, static_cast<int>(std::min<std::int64_t>(ms, std::numeric_limits<int>::max())));
+}
+
+void TCalenderWindow::FollowTheDate() {
+    if (closed_ || !painter_) return;
+    WaitForMidnight();
+    const Date today = Today();
+    if (today == today_) return;
+    today_ = today;
+    DrawYear();
+    if (viewMode_ == ViewMode::MonthView) DrawMonthView(shown_.year, shown_.month);
+    Invalidate();
 }
 
 // The frame's native window tells when it is uncovered, the frame when it is
@@ -80,6 +104,7 @@ void TCalenderWindow::WatchFrameExposure() { exposure_.Watch(*this, *this); }
 bool TCalenderWindow::CanClose() {
     if (!closed_) {
         closed_ = true;
+        if (timers_) timers_->StopAll();
         painter_.reset();
         pictures_.reset();
         ReportWorkingWindowClosed(WorkingWindow::Calendar);
@@ -205,6 +230,7 @@ void TCalenderWindow::PaintScreen(const QRect& area) {
 
 void TCalenderWindow::Uncovered() {
     if (firstPaintDone_ && RefreshIfNotesChanged()) Invalidate();
+    FollowTheDate();
 }
 
 bool TCalenderWindow::event(QEvent* event) {
@@ -243,8 +269,17 @@ void TCalenderWindow::CloseMonthView() {
     if (wasShown) accessibility_.FocusMoved();
 }
 
+// The second click of a double click on a month box lands on the month view
+// the first one opened: its release is not a day click.
+void TCalenderWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    releaseEndsDoubleClick_ = true;
+    TBaseCAL::mouseDoubleClickEvent(event);
+}
+
 void TCalenderWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const bool endsDoubleClick = std::exchange(releaseEndsDoubleClick_, false);
     if (event->button() != Qt::LeftButton || closed_) return;
+    if (endsDoubleClick && viewMode_ == ViewMode::MonthView) return;
     const QPoint point = event->position().toPoint();
     if (viewMode_ == ViewMode::YearView)
         MonthHitTest(point);

@@ -24,6 +24,10 @@
 #include <QPointer>
 #include <memory>
 
+namespace vantory::platform {
+class WindowTimers;
+}
+
 namespace vantory {
 
 class TCalenderWindow final : public TBaseCAL {
@@ -68,6 +72,7 @@ protected:
     void PaintScreen(const QRect& area) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -102,9 +107,15 @@ private:
     void CentreOnToday();
     void ShowHelp();
     void WatchFrameExposure();
+    // "Today" follows the date: a timer to the next midnight redraws the
+    // boxes with the new day (looked at again when the window is uncovered,
+    // as a timer does not run while the machine sleeps).
+    void WaitForMidnight();
+    void FollowTheDate();
 
     std::unique_ptr<CalendarPictures> pictures_;
     std::unique_ptr<MonthGridPainter> painter_;
+    platform::WindowTimers* timers_ = nullptr;
     Date today_;
     std::int32_t anchorYear_ = 0;
     std::int32_t anchorMonth_ = 0;
@@ -122,6 +133,7 @@ private:
     int focusBox_ = 3;
     std::int32_t focusDay_ = 1;
     bool keyboardUsed_ = false;
+    bool releaseEndsDoubleClick_ = false;
     FrameExposureWatch exposure_;
     CalendarItems items_{*this};
     platform::DrawnAccessibility accessibility_{*this, items_, QAccessible::Client};

@@ -111,5 +111,19 @@ TEST(DateHelpersTest, FittedDatesAndDateLines) {
     EXPECT_EQ(DateLine({1999, 1, 1}), "1 January 1999");
 }
 
+TEST(DateHelpers, MillisecondsToMidnight) {
+    struct Case {
+        LocalTime now;
+        std::int64_t ms;
+    };
+    const Case cases[] = {
+        {MakeLocalTime(1998, 3, 15, 23, 59, 30), 30'000},
+        {MakeLocalTime(1998, 3, 15, 0, 0, 0), 86'400'000},
+        {MakeLocalTime(1998, 12, 31, 23, 0, 0), 3'600'000},  // into the next year
+        {MakeLocalTime(2000, 2, 28, 12, 0, 0), 43'200'000},  // to the leap day
+    };
+    for (const Case& c : cases) EXPECT_EQ(MillisecondsToMidnight(c.now), c.ms) << c.now.month << "/" << c.now.day;
+}
+
 }  // namespace
 }  // namespace vantory

@@ -10,6 +10,7 @@
 #include "platform/AccessibleEvents.h"
 #include "platform/Fonts.h"
 #include "platform/HelpViewer.h"
+#include "platform/WindowTimers.h"
 #include "tests/calendar/gui/CalendarFixture.h"
 
 #include <QAccessible>
@@ -115,6 +116,34 @@ TEST_F(CalendarWindow, BoxesAndCellColoursForAFixedToday) {
     }
 }
 
+// After midnight the new day is today, in the year view and the month view;
+// the window waits for each midnight on a timer, never by polling.
+TEST_F(CalendarWindow, TodayFollowsTheDate) {
+    platform::ManualTimers manual;
+    clock_.Set(MakeLocalTime(1998, 3, 15, 23, 59, 30));
+    window_->SetupWindow();
+    window_->repaint();
+    auto* timers = window_->findChild<platform::WindowTimers*>();
+    ASSERT_NE(timers, nullptr);
+    EXPECT_EQ(timers->Interval(20), 31000);  // half a minute, and a second past midnight
+    clock_.Set(MakeLocalTime(1998, 3, 16, 0, 0, 1));
+    ASSERT_TRUE(timers->Fire(20));
+    EXPECT_EQ(window_->TodayShown(), (Date{1998, 3, 16}));
+    EXPECT_EQ(timers->Interval(20), (24 * 3600 - 1) * 1000 + 1000);
+    window_->repaint();
+    EXPECT_EQ(Shown(YearCell(3, 1, 2) + QPoint(10, 1)), kTodayCell);
+    EXPECT_EQ(Shown(YearCell(3, 0, 2) + QPoint(5, 5)), kThisMonthCell);
+
+    // The month view of the month on screen follows too; a day the timer
+    // missed (the machine slept) is seen when the window is uncovered.
+    OpenBox(3);
+    clock_.Set(MakeLocalTime(1998, 3, 17, 8, 0, 0));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window_, &activate);
+    EXPECT_EQ(window_->TodayShown(), (Date{1998, 3, 17}));
+    EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::MonthView);
+}
+
 TEST_F(CalendarWindow, DotsOnePerFlagColourOfTheMonth) {
     // March: red and purple; April: only blue (no dot for 0 or 7).
     const QPoint march(250, 10), april(370, 10);
@@ -209,6 +238,23 @@ TEST_F(CalendarWindow, DayHitTestAtTheCellEdges) {
     EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::YearView);
     window_->repaint();
     EXPECT_EQ(Shown(QPoint(300, 200)), window_->YearImage().Pixel(300, 200));
+}
+
+// A double click opens what its first click opens, and nothing more.
+TEST_F(CalendarWindow, ADoubleClickOpensOnce) {
+    // As the window system delivers it: a click, a press, the double click, a release.
+    const auto doubleClick = [this](QPoint at) {
+        QTest::mouseClick(window_, Qt::LeftButton, {}, at);
+        QTest::mousePress(window_, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window_, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window_, Qt::LeftButton, {}, at);
+    };
+    const MonthBox& box = window_->Boxes()[2];
+    doubleClick(QPoint(box.rect.left + 50, box.rect.top + 60));
+    EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::MonthView);
+    EXPECT_TRUE(main_.dates.empty());
+    doubleClick(QPoint(10, 235) + QPoint(kMonthViewLeft, kMonthViewTop));
+    EXPECT_EQ(main_.dates, (std::vector<Date>{{1998, 3, 29}}));
 }
 
 TEST_F(CalendarWindow, TheMonthViewKeepsItsMonthWhenTheYearMoves) {
