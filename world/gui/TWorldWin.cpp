@@ -145,7 +145,10 @@ void TWorldWin::CopyComposedToScreen() {
     const QColor face = platform::SystemColourValue(platform::SystemColour::ButtonFace);
     if (width() > kViewWidth) FillScreen(QRect(kViewWidth, 0, width() - kViewWidth, height()), face);
     if (height() > kViewHeight) FillScreen(QRect(0, kViewHeight, width(), height() - kViewHeight), face);
-    if (PickingHome()) ShowHomePrompt();
+    if (PickingHome()) {
+        ShowHomePrompt();
+        DrawCrossHair();
+    }
 }
 
 void TWorldWin::ShowCities() {
@@ -240,24 +243,44 @@ void TWorldWin::EndHomePick() {
 
 void TWorldWin::CancelHomePick() {
     if (!PickingHome()) return;
+    WipeCrossHair();
     EndHomePick();
     if (!composed_.IsNull() && !promptArea_.isEmpty()) CopyToScreen(composed_, promptArea_, promptArea_.topLeft());
     TellAccessible();
 }
 
 void TWorldWin::MoveCrossHair(int dx, int dy) {
-    QPoint at = platform::PointerPosition();
     // The first key puts the cross-hair on the house, wherever the pointer was.
-    if (!crossHairPlaced_) {
-        crossHairPlaced_ = true;
-        at = mapToGlobal(QPoint(home_.x + kPickDx, home_.y + kPickDy));
-    } else {
-        at += QPoint(dx, dy);
-    }
-    const QRect area = PickArea();
-    platform::SetPointerPosition(
-        QPoint(std::clamp(at.x(), area.left(), area.right()), std::clamp(at.y(), area.top(), area.bottom())));
+    QPoint at = crossHairPlaced_ ? crossHair_ + QPoint(dx, dy) : QPoint(home_.x + kPickDx, home_.y + kPickDy);
+    const QRect area = PickArea().translated(-mapToGlobal(QPoint(0, 0)));
+    at = QPoint(std::clamp(at.x(), area.left(), area.right()), std::clamp(at.y(), area.top(), area.bottom()));
+    WipeCrossHair();
+    crossHairPlaced_ = true;
+    crossHair_ = at;
+    DrawCrossHair();
+    // The pointer follows where the window system lets a program move it.
+    platform::SetPointerPosition(mapToGlobal(at));
     TellAccessible();
+}
+
+// A plus drawn onto the screen only (black under white, seen on sea and land),
+// never into the composed picture; wiped by a copy from it.
+QRect TWorldWin::CrossHairArea() const { return QRect(crossHair_ - QPoint(8, 8), QSize(17, 17)); }
+
+void TWorldWin::DrawCrossHair() {
+    if (!crossHairPlaced_ || !PickingHome()) return;
+    const QPoint c = crossHair_;
+    FillScreen(QRect(c.x() - 8, c.y() - 1, 17, 3), Qt::black);
+    FillScreen(QRect(c.x() - 1, c.y() - 8, 3, 17), Qt::black);
+    FillScreen(QRect(c.x() - 7, c.y(), 15, 1), Qt::white);
+    FillScreen(QRect(c.x(), c.y() - 7, 1, 15), Qt::white);
+}
+
+void TWorldWin::WipeCrossHair() {
+    if (!crossHairPlaced_ || composed_.IsNull()) return;
+    const QRect area = CrossHairArea();
+    CopyToScreen(composed_, area, area.topLeft());
+    if (PickingHome() && area.intersects(promptArea_)) ShowHomePrompt();
 }
 
 void TWorldWin::FinishHomePick(QPoint screenPoint) {
@@ -309,7 +332,7 @@ void TWorldWin::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up: MoveCrossHair(0, -step); break;
     case Qt::Key_Down: MoveCrossHair(0, step); break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: FinishHomePick(platform::PointerPosition()); break;
+    case Qt::Key_Enter: FinishHomePick(crossHairPlaced_ ? mapToGlobal(crossHair_) : platform::PointerPosition()); break;
     case Qt::Key_Escape: CancelHomePick(); break;
     default: TBaseWorld::keyPressEvent(event); return;
     }

@@ -19,6 +19,7 @@
 #include "world/gui/WorldPictures.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace vantory {
@@ -48,6 +49,10 @@ public:
 
     HomeLocation Home() const { return home_; }
     bool PickingHome() const { return homePick_ == kOpen; }
+    // The keyboard's cross-hair during a pick, in the view; none before a key moved it.
+    std::optional<QPoint> CrossHair() const {
+        return PickingHome() && crossHairPlaced_ ? std::optional<QPoint>(crossHair_) : std::nullopt;
+    }
     int PaintCount() const { return paintCount_; }
     const PlaneState& Plane() const { return plane_.State(); }
     const BoatState& Boat() const { return boat_.State(); }
@@ -92,6 +97,9 @@ private:
     void CancelHomePick();
     // The keyboard's cross-hair: the pointer, first put on the home marker.
     void MoveCrossHair(int dx, int dy);
+    QRect CrossHairArea() const;
+    void DrawCrossHair();
+    void WipeCrossHair();
     void ShowCityTip(const QPoint& at, const QPoint& globalAt);
     void TellAccessible();
     void DrawCell(const CellDraw& cell);
@@ -108,6 +116,7 @@ private:
     int paintCount_ = 0;
     int homePick_ = 0;
     bool crossHairPlaced_ = false;  // the keyboard moved the cross-hair in this pick
+    QPoint crossHair_;              // where, in the view
     QRect promptArea_;              // where the pick's prompt was drawn
     WorldTimeView timeShown_;
     QRect savedConfinement_;

@@ -87,7 +87,7 @@ QString WorldAccessible::ItemText(int index, QAccessible::Text t) const {
         case kHomePick: {
             QString d = QStringLiteral("Arrow keys move the cross-hair, with Shift by an hour; Return stores the "
                                        "home, Escape cancels.");
-            const QString city = CityNear(w.mapFromGlobal(platform::PointerPosition()));
+            const QString city = CityNear(w.CrossHair().value_or(w.mapFromGlobal(platform::PointerPosition())));
             if (!city.isEmpty()) d += QStringLiteral(" The cross-hair is near %1.").arg(city);
             return d;
         }

@@ -601,16 +601,24 @@ protected:
 TEST_F(KeyboardHomePick, ArrowsMoveTheCrossHairFromTheHouseAndReturnStoresIt) {
     // The first arrow puts the cross-hair on the house (home 200, 200), the
     // next ones move it a pixel, or an hour column with Shift.
+    EXPECT_FALSE(view_->CrossHair());
     Key(Qt::Key_Left);
-    const QPoint origin = view_->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(platform::PointerPosition(), origin + QPoint(235, 210));
+    ASSERT_TRUE(view_->CrossHair());
+    EXPECT_EQ(*view_->CrossHair(), QPoint(235, 210));
     for (int i = 0; i < 3; ++i) Key(Qt::Key_Right);
     Key(Qt::Key_Down, Qt::ShiftModifier);
     Key(Qt::Key_Up);
-    EXPECT_EQ(platform::PointerPosition(), origin + QPoint(238, 233));
+    EXPECT_EQ(*view_->CrossHair(), QPoint(238, 233));
+    // Drawn onto the screen only: white over black, the composed picture untouched.
+    EXPECT_EQ(Screen().Pixel(238, 233), kWhite);
+    EXPECT_EQ(Screen().Pixel(238, 232), kWhite);
+    EXPECT_EQ(Screen().Pixel(239, 231), kBlack);
+    EXPECT_EQ(Screen().Pixel(238 + 20, 233), view_->Composed().Pixel(238 + 20, 233));
+    EXPECT_NE(view_->Composed().Pixel(238, 233), kWhite);
     // Held to the map less its margins, as the mouse is.
     for (int i = 0; i < 30; ++i) Key(Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_EQ(platform::PointerPosition().x(), origin.x() + 25);
+    EXPECT_EQ(view_->CrossHair()->x(), 25);
+    EXPECT_EQ(Screen().Image().copy(200, 200, 60, 60), view_->Composed().Image().copy(200, 200, 60, 60));
     for (int i = 0; i < 9; ++i) Key(Qt::Key_Right, Qt::ShiftModifier);
     Key(Qt::Key_Return);
     EXPECT_FALSE(view_->PickingHome());
