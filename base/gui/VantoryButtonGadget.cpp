@@ -44,6 +44,8 @@ QPixmap Disabled(const QPixmap& picture) {
 
 VantoryButtonGadget::VantoryButtonGadget(const Gadget& gadget, QWidget* parent)
     : QAbstractButton(parent), id_(gadget.id), picture_(BitmapPath(gadget.id)) {
+    // Before anything below asks for the button's accessible interface.
+    InstallGadgetAccessibility();
     disabledPicture_ = picture_.isNull() ? QPixmap() : Disabled(picture_);
     setObjectName(QStringLiteral("gadget_%1").arg(id_));
     setCheckable(gadget.kind == GadgetKind::Exclusive);
@@ -54,7 +56,6 @@ VantoryButtonGadget::VantoryButtonGadget(const Gadget& gadget, QWidget* parent)
     setToolTip(hint_);
     setAccessibleName(hint_);
     setFixedSize(sizeHint());
-    InstallGadgetAccessibility();
 }
 
 void VantoryButtonGadget::ReportChecked(bool checked) {

@@ -107,6 +107,32 @@ QString Hint(int id) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+TEST(ToolBarForAssistiveTechnology, ButtonsCanBePressedAndReportTheirState) {
+    Bar b({Button(101), {GadgetKind::Exclusive, 108, true}, Button(103, false)});
+    QAccessibleInterface* command = QAccessible::queryAccessibleInterface(b.bar->Button(101));
+    EXPECT_EQ(command->role(), QAccessible::Button);
+    EXPECT_FALSE(command->state().checkable);
+    QSignalSpy clicked(b.bar->Button(101), &QAbstractButton::clicked);
+    ASSERT_TRUE(command->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    command->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 1);
+
+    // A reported state is heard as checked; the button is drawn as before.
+    const QImage drawn = b.bar->Button(101)->grab().toImage();
+    b.bar->Button(101)->ReportChecked(true);
+    EXPECT_TRUE(command->state().checkable);
+    EXPECT_TRUE(command->state().checked);
+    EXPECT_EQ(b.bar->Button(101)->grab().toImage(), drawn);
+
+    QAccessibleInterface* exclusive = QAccessible::queryAccessibleInterface(b.bar->Button(108));
+    EXPECT_EQ(exclusive->role(), QAccessible::CheckBox);
+    exclusive->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(exclusive->state().checked);
+
+    QAccessibleInterface* disabled = QAccessible::queryAccessibleInterface(b.bar->Button(103));
+    EXPECT_FALSE(disabled->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+}
+
 TEST(DialogsForAssistiveTechnology, FieldsAreNamedByTheirLabels) {
     ResourceDialog dialog(DialogResourceOf(501), nullptr);
     const std::vector<std::pair<int, QString>> expected{
