@@ -134,8 +134,10 @@ platform::DrawnItemFace TEditWindow::Face(int key) const {
     return {QAccessible::StaticText, PanelText(), {}, kPanel, false};
 }
 
-// The flag buttons report the flag the panel shows.
+// The flag buttons report the flag the panel shows; the edit, which keeps
+// the focus while the date steps, is described by the panel.
 void TEditWindow::PanelChanged() {
+    if (edit_) edit_->setAccessibleDescription(PanelText());
     for (VantoryButtonGadget* button : window()->findChildren<VantoryButtonGadget*>())
         if (button->Id() >= cmd::kRedFlag && button->Id() <= cmd::kPurpleFlag)
             button->ReportChecked(button->Id() - cmd::kRedFlag + 1 == currentFlag_);

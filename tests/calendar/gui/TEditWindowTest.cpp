@@ -477,6 +477,8 @@ TEST_F(NotesWindow, EveryJobFromTheKeyboard) {
 
     keys(Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(window_->NoteDate(), (Date{1998, 3, 6}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&Edit())->text(QAccessible::Description),
+              QStringLiteral("Notes For: Friday 6 March 1998"));
     EXPECT_EQ(ReportedFlags(frame_), (std::vector<bool>{false, false, false, false}));
     Type(QStringLiteral("Gym"));
     keys(Qt::Key_S, Qt::ControlModifier);  // no flag chosen: purple
