@@ -36,6 +36,21 @@ UserMessage DeleteContactQuestion(const ContactTexts& contact) {
             "Delete this contact record?", MessageIcon::Question};
 }
 
+UserMessage FinishAddingFirstMessage() {
+    return {"Please finish adding or amending contacts before opening the EXPANDED view box.",
+            "Please finish adding/amending first.", MessageIcon::Information};
+}
+
+UserMessage ExpandedViewTipsMessage() {
+    return {"Tip 1.  With this expanded view window open, select a contact by click on it's Category symbol on the "
+            "left hand end of the line.  Then you can use the UP and DOWN ARROWS to move around contacts and show "
+            "the expanded information.\tTip 2.  You can select text in the expanded information window by swiping "
+            "the text with the mouse, then press CTRL+INSERT buttons to capture the information in the windows "
+            "clipboard.  Then you could go to another application and press SHIFT+INSERT buttons to paste the "
+            "information you captured.",
+            "TIPS", MessageIcon::Information};
+}
+
 UserMessage TextNotFoundMessage(const std::string& text) {
     return {"Cannot find \"" + text + "\" in the contacts.", "Find", MessageIcon::Information};
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The contacts window's own texts for its message boxes and its save dialog.
+// The contacts window's own texts for its message boxes, its dialogs' boxes,
+// its find box and its save dialog.
 // Each message function answers text, caption and icon; the file operations'
 // messages come with the operations (ContactsFile.h, ContactExport.h).
 
@@ -25,6 +26,11 @@ UserMessage OptionsFileProblemMessage();
 UserMessage ColumnWidthsSetMessage();
 // Asked with Yes and No buttons; anything but Yes leaves the widths.
 UserMessage ResetColumnWidthsQuestion();
+
+// The add/amend dialog is open while the expanded view is asked for.
+UserMessage FinishAddingFirstMessage();
+// The expanded view's Tips button.
+UserMessage ExpandedViewTipsMessage();
 
 // The find box found no line holding `text` (UTF-8).
 UserMessage TextNotFoundMessage(const std::string& text);

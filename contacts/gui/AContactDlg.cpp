@@ -2,6 +2,7 @@
 
 #include "contacts/core/ContactColumns.h"
 #include "contacts/core/ContactDialogTexts.h"
+#include "contacts/core/ContactMessages.h"
 #include "contacts/gui/ContactFieldIds.h"
 #include "contacts/gui/ContactText.h"
 #include "platform/MessageBox.h"
@@ -40,8 +41,7 @@ void AContactDlg::WarnFinishFirst() {
     if (warning_) return;
     warning_ = true;
     platform::ClosingGuard guard(this);
-    platform::ShowMessage(this, QStringLiteral("Please finish adding or amending contacts before opening the EXPANDED view box."),
-                          QStringLiteral("Please finish adding/amending first."), platform::MessageIcon::Information);
+    platform::ShowMessage(this, FinishAddingFirstMessage());
     if (guard.Closing()) return;
     warning_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include "contacts/core/ContactColumns.h"
 #include "contacts/core/ContactDetails.h"
+#include "contacts/core/ContactMessages.h"
 #include "contacts/gui/ContactFieldIds.h"
 #include "contacts/gui/ContactText.h"
 #include "platform/MessageBox.h"
@@ -47,16 +48,7 @@ void AContactShow::ButtonPressed(int id) {
         ResourceDialog::ButtonPressed(id);
         return;
     }
-    platform::ShowMessage(
-        this,
-        QStringLiteral("Tip 1.  With this expanded view window open, select a contact by click on it's Category symbol "
-                       "on the left hand end of the line.  Then you can use the UP and DOWN ARROWS to move around "
-                       "contacts and show the expanded information.\t"
-                       "Tip 2.  You can select text in the expanded information window by swiping the text with the "
-                       "mouse, then press CTRL+INSERT buttons to capture the information in the windows clipboard.  "
-                       "Then you could go to another application and press SHIFT+INSERT buttons to paste the "
-                       "information you captured."),
-        QStringLiteral("TIPS"), platform::MessageIcon::Information);
+    platform::ShowMessage(this, ExpandedViewTipsMessage());
 }
 
 }  // namespace vantory
