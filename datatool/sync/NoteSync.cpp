@@ -225,8 +225,10 @@ private:
         char stem[64];
         std::snprintf(stem, sizeof stem, "vantory-note-%04d%02d%02d", static_cast<int>(d.year),
                       static_cast<int>(d.month), static_cast<int>(d.day));
-        std::string name = std::string(stem) + std::string(kExtension);
-        for (int n = 2; byName_.contains(name); ++n) name = stem + ("-" + std::to_string(n)) + std::string(kExtension);
+        std::string name = std::string(stem).append(kExtension);
+        for (int n = 2; byName_.contains(name); ++n) {
+            name.assign(stem).append("-").append(std::to_string(n)).append(kExtension);
+        }
         e.state = Written(name, WriteNotesCalendar(std::vector{Portable(e.note)}), e.note);
         ++plan_.intoVdir.added;
     }

@@ -129,7 +129,8 @@ bool MakeFolder(const std::string& dir, std::ostream& err) {
     return !ec;
 }
 
-bool WriteVdir(const Side& side, std::ostream& err) {
+// Counts in `written` the changes made.
+bool WriteVdir(const Side& side, int& written, std::ostream& err) {
     if (side.changes.empty()) return true;
     if (!MakeFolder(side.vdir, err)) return false;
     for (const VdirChange& c : side.changes) {
@@ -139,6 +140,7 @@ bool WriteVdir(const Side& side, std::ostream& err) {
             err << "vantory-data: cannot " << (c.content ? "write " : "remove ") << path << "\n";
             return false;
         }
+        ++written;
     }
     return true;
 }
@@ -267,12 +269,14 @@ int SyncVdirs(const SyncOptions& given, std::ostream& out, std::ostream& err) {
     for (const Side& s : sides)
         for (const ConflictCopy& c : s.conflicts)
             if (ReplaceFile(std::string(kConflictsFolder) + "/" + c.item, AsBytes(c.content)) != IoStatus::Ok) {
-                err << "vantory-data: cannot save the conflicting version of " << c.item << "; nothing was written\n";
+                err << "vantory-data: cannot save the conflicting version of " << c.item << "; nothing was synced\n";
                 return kExitFileError;
             }
+    int written = 0;
     for (const Side& s : sides)
-        if (!WriteVdir(s, err)) {
-            err << "vantory-data: the vdir is partly written" << unfinished;
+        if (!WriteVdir(s, written, err)) {
+            if (written == 0) err << "vantory-data: nothing was written.\n";
+            else err << "vantory-data: the vdirs are partly written" << unfinished;
             return kExitFileError;
         }
     bool dataChanges = false;

@@ -12,14 +12,15 @@ namespace fs = std::filesystem;
 
 Snapshot TakeSnapshot(const std::string& dir) {
     Snapshot out;
-    for (const auto& entry : fs::directory_iterator(dir)) {
+    // Folders too (a sync's vdirs), their files named by their path below `dir`.
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         FileState state;
         state.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         struct stat st {};
         if (::stat(entry.path().c_str(), &st) == 0) state.inode = st.st_ino;
-        out[entry.path().filename().string()] = std::move(state);
+        out[fs::relative(entry.path(), dir).string()] = std::move(state);
     }
     return out;
 }
@@ -27,7 +28,9 @@ Snapshot TakeSnapshot(const std::string& dir) {
 void RestoreSnapshot(const std::string& dir, const Snapshot& snapshot) {
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     for (const auto& [name, state] : snapshot) {
-        std::ofstream out(fs::path(dir) / name, std::ios::binary);
+        const fs::path path = fs::path(dir) / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(state.bytes.data()),
                   static_cast<std::streamsize>(state.bytes.size()));
         if (!out) throw std::runtime_error("cannot write " + name + " in " + dir);

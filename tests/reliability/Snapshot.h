@@ -1,5 +1,6 @@
 #pragma once
-// The files of one directory, by name, as a later start would find them.
+// The files of one directory and its folders, by their path below it, as a
+// later start would find them.
 
 #include <cstdint>
 #include <map>

@@ -1,5 +1,7 @@
 #include "WritePaths.h"
 
+#include "SyncPath.h"
+
 #include "app/core/FirstRun.h"
 #include "base/core/Clock.h"
 #include "base/core/OptionsFile.h"
@@ -190,6 +192,7 @@ const std::vector<WritePath>& WritePaths() {
         {"puzzle-link", PuzzleLink, PuzzleFollowUp},
         {"puzzle-reset", PuzzleReset, PuzzleFollowUp},
         {"first-start", FirstStart, FirstStartFollowUp, true},
+        {"sync-vdir", SyncRun, SyncFollowUp, false, SyncPrepare},
     };
     return paths;
 }
