@@ -6,6 +6,7 @@
 // so that the disk's flushes do not hide the program's own time.
 
 #include "bench/BenchMain.h"
+#include "bench/datatool/BenchData.h"
 #include "calendar/core/NoteRecord.h"
 #include "contacts/core/ContactRecord.h"
 #include "datatool/commands/Commands.h"
@@ -29,20 +30,8 @@ using namespace vantory;
 using namespace vantory::datatool;
 namespace fs = std::filesystem;
 
-class NoLock final : public WriteLock {
-public:
-    LockOutcome Acquire() override { return LockOutcome::Held; }
-    void Release() override {}
-    std::string Holder() const override { return {}; }
-};
-
-std::string RandomText(std::mt19937& rng, std::size_t maxLength) {
-    static const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ \xE9\xFC,;";
-    std::uniform_int_distribution<std::size_t> length(1, maxLength), pick(0, letters.size() - 1);
-    std::string s(length(rng), ' ');
-    for (char& c : s) c = letters[pick(rng)];
-    return s;
-}
+using benchdata::NoLock;
+using benchdata::RandomText;
 
 int Sync() {
     static const std::vector<std::string_view> args{"sync-vdir", "--contacts", "cards", "--notes", "events"};
@@ -65,27 +54,7 @@ const std::string& Folder() {
                            "/vantory-sync-bench-XXXXXX";
         if (!mkdtemp(name.data())) std::abort();
         fs::current_path(name);
-        std::mt19937 rng(2000);
-        std::ofstream contacts("pelmosee", std::ios::binary);
-        for (int i = 0; i < 2000; ++i) {
-            const ContactTexts t{std::to_string(i % 10), "Person " + std::to_string(i) + RandomText(rng, 20),
-                                 RandomText(rng, 40),    RandomText(rng, 60),
-                                 RandomText(rng, 15),    RandomText(rng, 30),
-                                 RandomText(rng, 10),    RandomText(rng, 10),
-                                 RandomText(rng, 199)};
-            const ContactRecord r = BuildRecord(t);
-            contacts.write(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size());
-        }
-        contacts.close();
-        std::ofstream notes("pelmotnf", std::ios::binary);
-        for (int i = 0; i < 500; ++i) {
-            NoteRecord n;
-            n.SetDate({1990 + i / 12, 1 + i % 12, 1 + i % 28});
-            n.SetFlag(i % 5);
-            n.SetText(RandomText(rng, 200) + "\r\n" + RandomText(rng, 300));
-            notes.write(reinterpret_cast<const char*>(n.bytes.data()), n.bytes.size());
-        }
-        notes.close();
+        benchdata::WriteFullDataFiles();
         Sync();
         Sync();
         return name;
