@@ -4,6 +4,7 @@
 #include "base/core/ParameterFile.h"
 #include "base/gui/WorkingWindowClose.h"
 #include "platform/FastTimer.h"
+#include "platform/AccessibleEvents.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
 #include "platform/OwnedDialog.h"
@@ -12,7 +13,6 @@
 #include "world/core/CityTable.h"
 #include "world/core/WorldCommands.h"
 #include "world/gui/CityTimes.h"
-#include "world/gui/WorldAccessible.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -63,10 +63,13 @@ TWorldWin::TWorldWin(QWidget* parent, std::uint32_t planeSeed)
       })) {
     SetCommands(this, kCommands);
     setFocusPolicy(Qt::StrongFocus);
-    WorldAccessible::Install();
+    setAccessibleName(QStringLiteral("World Time View"));
+    setAccessibleDescription(QStringLiteral("The map, its hour scale and the city names are approximate; each "
+                                            "city's item gives its exact local time."));
 }
 
 TWorldWin::~TWorldWin() {
+    closed_ = true;  // nothing is told any more
     EndHomePick();
     fastTimer_->Stop();
     timers_->StopAll();
@@ -91,9 +94,9 @@ void TWorldWin::HideCities() {
 }
 
 void TWorldWin::HideGrid() {
+    if (GridShown()) accessibility_.ItemsRemoved({WorldItems::kZoneGrid});
     gridShown_ = 0;
     RedrawAll();
-    TellAccessible();
 }
 
 void TWorldWin::StopBoat() { boat_.Stop(); }
@@ -116,11 +119,7 @@ void TWorldWin::RedrawAll() {
     if (boat_.State().sailing) SailBoat();
     if (plane_.State().flying) StepPlane();
     CopyComposedToScreen();
-    TellAccessible();
-}
-
-void TWorldWin::TellAccessible() {
-    if (auto* accessible = dynamic_cast<WorldAccessible*>(platform::ActiveAccessible(this))) accessible->Refresh();
+    accessibility_.NamesChanged(items_.ChangedTexts());
 }
 
 void TWorldWin::PaintScreen(const QRect& area) {
@@ -161,11 +160,12 @@ void TWorldWin::DrawCityNamesNow() {
 }
 
 void TWorldWin::ShowGrid() {
+    const bool wasShown = GridShown();
     gridShown_ = kGridShown;
+    if (!wasShown) accessibility_.ItemsAdded({WorldItems::kZoneGrid});
     if (composed_.IsNull()) return;
     const QRect drawn = DrawZoneGrid(composed_, texts_);
     CopyToScreen(composed_, drawn, drawn.topLeft());
-    TellAccessible();
 }
 
 void TWorldWin::DrawCell(const CellDraw& cell) {
@@ -230,11 +230,13 @@ void TWorldWin::BeginHomePick() {
     platform::CaptureMouse(*this);
     platform::SetPointerShape(*this, platform::PointerShape::CrossHair);
     crossHairPlaced_ = false;
-    if (auto* accessible = dynamic_cast<WorldAccessible*>(platform::ActiveAccessible(this))) accessible->PickBegan();
+    accessibility_.ItemsAdded({WorldItems::kHomePick});
+    accessibility_.FocusMoved();
 }
 
 void TWorldWin::EndHomePick() {
     if (homePick_ != kOpen) return;
+    if (!closed_) accessibility_.ItemsRemoved({WorldItems::kHomePick});
     homePick_ = 0;
     if (platform::MouseCaptureWindow() == this) platform::ReleaseMouse();
     platform::ConfinePointer(savedConfinement_);
@@ -246,7 +248,6 @@ void TWorldWin::CancelHomePick() {
     WipeCrossHair();
     EndHomePick();
     if (!composed_.IsNull() && !promptArea_.isEmpty()) CopyToScreen(composed_, promptArea_, promptArea_.topLeft());
-    TellAccessible();
 }
 
 void TWorldWin::MoveCrossHair(int dx, int dy) {
@@ -260,7 +261,9 @@ void TWorldWin::MoveCrossHair(int dx, int dy) {
     DrawCrossHair();
     // The pointer follows where the window system lets a program move it.
     platform::SetPointerPosition(mapToGlobal(at));
-    TellAccessible();
+    // The prompt's description names the city nearest the cross-hair.
+    QAccessibleEvent moved(accessibility_.Item(WorldItems::kHomePick), QAccessible::DescriptionChanged);
+    platform::Announce(moved);
 }
 
 // A plus drawn onto the screen only (black under white, seen on sea and land),

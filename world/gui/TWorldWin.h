@@ -16,6 +16,7 @@
 #include "world/core/WorldCommands.h"
 #include "world/core/WorldTimeModel.h"
 #include "world/gui/WorldDrawing.h"
+#include "world/gui/WorldItems.h"
 #include "world/gui/WorldPictures.h"
 
 #include <cstdint>
@@ -101,7 +102,6 @@ private:
     void DrawCrossHair();
     void WipeCrossHair();
     void ShowCityTip(const QPoint& at, const QPoint& globalAt);
-    void TellAccessible();
     void DrawCell(const CellDraw& cell);
     void DrawCityNamesNow();
     void CopyComposedToScreen();
@@ -127,6 +127,8 @@ private:
     platform::FastTimer* fastTimer_;
     platform::WindowTimers* timers_;
     bool closed_ = false;
+    WorldItems items_ {*this};
+    platform::DrawnAccessibility accessibility_ {*this, items_, QAccessible::Client};
 };
 
 }  // namespace vantory

@@ -23,7 +23,6 @@
 #include "world/core/WorldCommands.h"
 #include "world/gui/CityTimes.h"
 #include "world/gui/TWorldWin.h"
-#include "world/gui/WorldAccessible.h"
 #include "world/gui/WorldDrawing.h"
 #include "world/gui/WorldPictures.h"
 
@@ -691,37 +690,61 @@ TEST(CityTimes, RealLocalTimesWithSummerTime) {
     for (const auto& c : cases) EXPECT_EQ(CityWithLocalTime(c.city, c.at), QString::fromLatin1(c.text));
 }
 
+// The names of the view's accessible items, in reading order.
+std::vector<QString> ItemNames(QAccessibleInterface* view) {
+    std::vector<QString> names;
+    for (int i = 0; i < view->childCount(); ++i) names.push_back(view->child(i)->text(QAccessible::Name));
+    return names;
+}
+
 TEST_F(WorldView, ScreenReaderItemsCarryWhatTheViewShows) {
     const FixedZone utc("UTC");
     time_.Set(MakeLocalTime(2026, 7, 1, 10, 30));  // a Wednesday
     view_->RedrawAll();
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(view_);
     ASSERT_NE(view, nullptr);
-    ASSERT_EQ(view->childCount(), WorldAccessible::kItems);
-    const auto name = [view](int i) { return view->child(i)->text(QAccessible::Name); };
-    EXPECT_EQ(name(WorldAccessible::kHomeTime), QStringLiteral("Home time 10:30"));
-    EXPECT_EQ(name(WorldAccessible::kEarlierDay), QStringLiteral("Wednesday"));
-    EXPECT_EQ(name(WorldAccessible::kLaterDay), QStringLiteral("Thursday"));
+    EXPECT_EQ(view->text(QAccessible::Name), QStringLiteral("World Time View"));
+    std::vector<QString> names = ItemNames(view);
+    ASSERT_EQ(names.size(), 6 + kCityLabels.size());
     // Home 200 at 10:30: hours 2 to 23 blue west to east, then 0 to 2 black.
-    EXPECT_EQ(name(WorldAccessible::kHourScale), QStringLiteral("Hour scale: 2 to 23 in blue, 0 to 2 in black"));
-    EXPECT_EQ(name(WorldAccessible::kNotice), QString::fromLatin1(kWorldNotice));
-    EXPECT_EQ(view->child(WorldAccessible::kHomeTime)->rect().topLeft(), view_->mapToGlobal(QPoint(530, 272)));
-    EXPECT_EQ(view->child(WorldAccessible::kHomeMarker)->rect(), QRect(view_->mapToGlobal(QPoint(225, 200)), QSize(21, 21)));
-    QAccessibleInterface* london = view->child(WorldAccessible::kFirstCity + 1);
-    EXPECT_EQ(london->role(), QAccessible::ListItem);
-    EXPECT_EQ(london->text(QAccessible::Name), QStringLiteral("London: 11:30, Wednesday 1 July 2026 (BST)"));
-    EXPECT_EQ(view->indexOfChild(london), WorldAccessible::kFirstCity + 1);
-    EXPECT_TRUE(view->child(WorldAccessible::kZoneGrid)->state().invisible);
-    EXPECT_TRUE(view->child(WorldAccessible::kHomePick)->state().invisible);
+    const std::vector<QString> texts{QStringLiteral("Home time 10:30"), QStringLiteral("Wednesday"),
+                                     QStringLiteral("Thursday"),
+                                     QStringLiteral("Hour scale: 2 to 23 in blue, 0 to 2 in black"),
+                                     QString::fromLatin1(kWorldNotice), QStringLiteral("Home")};
+    EXPECT_EQ(std::vector<QString>(names.begin(), names.begin() + 6), texts);
+    EXPECT_EQ(names[6 + 1], QStringLiteral("London: 11:30, Wednesday 1 July 2026 (BST)"));
+    EXPECT_EQ(view->child(0)->rect().topLeft(), view_->mapToGlobal(QPoint(530, 272)));
+    EXPECT_EQ(view->child(5)->rect(), QRect(view_->mapToGlobal(QPoint(225, 200)), QSize(21, 21)));
+    EXPECT_EQ(view->child(7)->role(), QAccessible::ListItem);
+    EXPECT_EQ(view->indexOfChild(view->child(7)), 7);
 
-    // Shown and hidden things and a new minute are told.
+    // The grid and the pick come and go as items; a new minute renames the time.
     platform::AccessibleEventLog events;
     ASSERT_TRUE(view_->Command(kShowGrid));
-    EXPECT_FALSE(view->child(WorldAccessible::kZoneGrid)->state().invisible);
-    EXPECT_EQ(events.Take(QAccessible::StateChanged), std::vector<QString>{name(WorldAccessible::kZoneGrid)});
+    const QString grid = QStringLiteral("Time zone grid, zones -11 to 11 from west to east");
+    EXPECT_EQ(events.Take(QAccessible::ObjectCreated), std::vector<QString>{grid});
+    EXPECT_EQ(ItemNames(view)[6], grid);
     time_.Set(MakeLocalTime(2026, 7, 1, 10, 31));
     view_->RedrawAll();
     EXPECT_EQ(events.Take(QAccessible::NameChanged), std::vector<QString>{QStringLiteral("Home time 10:31")});
+    ASSERT_TRUE(view_->Command(kHideGrid));
+    EXPECT_EQ(events.Take(QAccessible::ObjectDestroyed), std::vector<QString>{grid});
+    frame_->show();
+    frame_->activateWindow();
+    view_->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+    ASSERT_TRUE(view_->Command(kSetHome));
+    EXPECT_EQ(events.Take(QAccessible::Focus), std::vector<QString>{QString::fromLatin1(kHomePrompt)});
+    EXPECT_EQ(view->focusChild()->text(QAccessible::Name), QString::fromLatin1(kHomePrompt));
+    // Onto the house, then near Cape Town (its label at 290, 237).
+    QTest::keyClick(view_, Qt::Key_Right);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(view_, Qt::Key_Right, Qt::ShiftModifier);
+    for (int i = 0; i < 25; ++i) QTest::keyClick(view_, Qt::Key_Down);
+    EXPECT_TRUE(view->focusChild()->text(QAccessible::Description).endsWith(QStringLiteral("near Cape Town.")))
+        << view->focusChild()->text(QAccessible::Description).toStdString();
+    QTest::keyClick(view_, Qt::Key_Escape);
+    EXPECT_EQ(events.Take(QAccessible::ObjectDestroyed), std::vector<QString>{QString::fromLatin1(kHomePrompt)});
+    platform::ConfinePointer(QRect());
 }
 
 TEST_F(WorldView, ToolTipOverAShownCityGivesItsRealTime) {
