@@ -2,7 +2,11 @@
 
 #include "platform/OwnedDialog.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace vantory::platform {
 
@@ -36,7 +40,31 @@ QMessageBox::StandardButtons QtButtons(MessageButtons buttons) {
     }
     return QMessageBox::Ok;
 }
+
+// The window manager's icon, minimise, maximise and close buttons and margins.
+constexpr int kTitleBarButtons = 110;
 }  // namespace
+
+int CaptionWidth(const QString& caption) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + kTitleBarButtons;
+}
+
+QMessageBox* MakeMessageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
+                            MessageButtons buttons) {
+    auto* box = new QMessageBox(QtIcon(icon), caption, text, QtButtons(buttons), owner ? owner->window() : nullptr);
+    const bool asks = buttons != MessageButtons::Ok;
+    box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
+    if (asks) box->setEscapeButton(buttons == MessageButtons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
+    // A box sizes itself to its text and buttons, and the window manager cuts
+    // a longer caption ("Finished ex... to this file."): a spacer across the
+    // box's grid holds it wide enough. (QMessageBox overrides a minimum width.)
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(CaptionWidth(caption), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
 
 void MessageBoxRecorder::QueueAnswer(MessageAnswer answer) { answers_.push_back(answer); }
 
@@ -67,10 +95,8 @@ MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& ca
         return recorder->Record({owner, text, caption, icon, buttons});
 
     // On the heap: a window shut down under its own box takes the box along.
-    GuardedDialog<QMessageBox> box(QtIcon(icon), caption, text, QtButtons(buttons), owner ? owner->window() : nullptr);
+    GuardedDialog<QMessageBox> box(GuardedDialog<QMessageBox>::Adopt{}, MakeMessageBox(owner, text, caption, icon, buttons));
     const bool asks = buttons != MessageButtons::Ok;
-    box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
-    if (asks) box->setEscapeButton(buttons == MessageButtons::YesNo ? QMessageBox::No : QMessageBox::Cancel);
     box.Run(owner);
     if (!asks) return MessageAnswer::Ok;
     if (!box) return CancellingAnswer(buttons);

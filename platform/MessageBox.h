@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace vantory::platform {
@@ -25,6 +26,13 @@ MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& ca
 // The same for a message the core returned (texts in UTF-8).
 MessageAnswer ShowMessage(QWidget* owner, const UserMessage& message,
                           MessageButtons buttons = MessageButtons::Ok);
+
+// The width a box needs for its caption to show whole in the title bar: the
+// caption in a bold face and room for the bar's icon and buttons.
+int CaptionWidth(const QString& caption);
+// The box ShowMessage runs, made but not shown: at least CaptionWidth wide.
+QMessageBox* MakeMessageBox(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon,
+                            MessageButtons buttons);
 
 // The numeric result the 1998 boxes returned (OK 1, Cancel 2, Yes 6, No 7); a second
 // copy of the program exits with it.

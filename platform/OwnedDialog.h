@@ -59,6 +59,9 @@ class GuardedDialog final {
 public:
     template <class... Args>
     explicit GuardedDialog(Args&&... args) : dialog_(new Dialog(std::forward<Args>(args)...)) {}
+    // Takes over a dialog made elsewhere.
+    struct Adopt {};
+    GuardedDialog(Adopt, Dialog* dialog) : dialog_(dialog) {}
     ~GuardedDialog() { delete dialog_.data(); }
     GuardedDialog(const GuardedDialog&) = delete;
     GuardedDialog& operator=(const GuardedDialog&) = delete;

@@ -3,9 +3,11 @@
 #include "platform/OwnedDialog.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace vantory::platform {
@@ -33,6 +35,28 @@ TEST(MessageBoxRecorder, RecordsEachCallAndGivesTheQueuedAnswersInOrder) {
     EXPECT_EQ(first.icon, MessageIcon::Question);
     EXPECT_EQ(first.buttons, MessageButtons::YesNo);
     EXPECT_EQ(recorder.Messages()[1].buttons, MessageButtons::Ok);
+}
+
+struct CaptionCase {
+    const char* text;
+    const char* caption;
+    MessageButtons buttons;
+};
+
+// Captions longer than their texts, which the title bar used to cut.
+TEST(MessageBoxSize, WideEnoughForItsCaption) {
+    for (const CaptionCase& c : {CaptionCase{"/home/user/contacts.txt", "Finished exporting to this file.", MessageButtons::Ok},
+                                 CaptionCase{"Elm, Ann", "Delete this contact record?", MessageButtons::YesNo},
+                                 CaptionCase{"Cannot open pelmoset", "New parameter file will be created", MessageButtons::Ok}}) {
+        const QString caption = QString::fromLatin1(c.caption);
+        std::unique_ptr<QMessageBox> box(
+            MakeMessageBox(nullptr, QString::fromLatin1(c.text), caption, MessageIcon::Information, c.buttons));
+        box->show();
+        QFont bold = box->font();
+        bold.setBold(true);
+        EXPECT_GT(CaptionWidth(caption), QFontMetrics(bold).horizontalAdvance(caption)) << c.caption;
+        EXPECT_GE(box->width(), CaptionWidth(caption)) << c.caption;
+    }
 }
 
 TEST(MessageBoxRecorder, ACoreMessageKeepsItsTextsAndIcon) {
