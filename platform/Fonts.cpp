@@ -66,6 +66,15 @@ QFont FittedToWidth(const QFont& font, const QString& text, int width) {
     return Fitted(font, [&](const QFont& f) { return QFontMetrics(f).tightBoundingRect(text).right() < width; });
 }
 
+QFont MakeFittingFont(const QString& faceName, int cellHeight, int weight, const QString& text, int width) {
+    // Through MakeFont, so a smaller cell also takes its own face.
+    QFont font = MakeFont(faceName, cellHeight, weight);
+    const auto fits = [&] { return QFontMetrics(font).tightBoundingRect(text).right() < width; };
+    for (int cell = cellHeight - 1; cell >= kSmallestFittedSize && !fits(); --cell)
+        font = MakeFont(faceName, cell, weight);
+    return font;
+}
+
 QFont FittedToBox(const QFont& font, const QString& text, QSize box) {
     return Fitted(font, [&](const QFont& f) {
         const QRect all(0, 0, box.width(), 1 << 16);

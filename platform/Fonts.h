@@ -31,6 +31,9 @@ QFont MakeFont(const QString& faceName, int cellHeight, int weight = kNormalWeig
 // kSmallestFittedSize (a squeezed face breaks its one-bit letters apart).
 inline constexpr int kSmallestFittedSize = 8;
 QFont FittedToWidth(const QFont& font, const QString& text, int width);
+// MakeFont(faceName, cellHeight, weight), or where the ink of `text` runs
+// wider than `width` the font of the largest smaller cell that fits it.
+QFont MakeFittingFont(const QString& faceName, int cellHeight, int weight, const QString& text, int width);
 // The same for `text` wrapped at word breaks into `box`.
 QFont FittedToBox(const QFont& font, const QString& text, QSize box);
 

@@ -43,4 +43,31 @@ QRect GridLabels::Draw(platform::Picture& target, QPoint topLeft, const QString&
 
 int GridLabels::Width(const QString& text) { return text.isEmpty() ? 0 : Stamp(text, Qt::black).Size().width(); }
 
+int GridLabels::InkWidth(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const platform::Picture& mask = Stamp(text, Qt::black).mask;
+    for (int x = mask.Width() - 1; x >= 0; --x)
+        for (int y = 0; y < mask.Height(); ++y)
+            if (mask.Pixel(x, y) == 0xff000000u) return x + 1;
+    return 0;
+}
+
+int GridLabels::InkLeft(const QString& text) {
+    const platform::Picture& mask = Stamp(text, Qt::black).mask;
+    for (int x = 0; x < mask.Width(); ++x)
+        for (int y = 0; y < mask.Height(); ++y)
+            if (mask.Pixel(x, y) == 0xff000000u) return x;
+    return 0;
+}
+
+void GridLabels::DrawSpaced(platform::Picture& target, QPoint topLeft, const QString& text, QColor colour) {
+    int x = topLeft.x();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QString letter(text[i]);
+        if (i > 0) x -= InkLeft(letter);
+        Draw(target, QPoint(x, topLeft.y()), letter, colour);
+        x += InkWidth(letter) + 1;
+    }
+}
+
 }  // namespace vantory

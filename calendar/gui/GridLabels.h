@@ -25,9 +25,15 @@ public:
     // cell (advance width x font height).
     QRect Draw(platform::Picture& target, QPoint topLeft, const QString& text, QColor colour);
     int Width(const QString& text);
+    // From the cell's left edge to just past its rightmost inked column.
+    int InkWidth(const QString& text);
+    // Draws `text` letter by letter, each one's ink starting one column clear
+    // of the last one's, the first at the ink's own place from `topLeft`.
+    void DrawSpaced(platform::Picture& target, QPoint topLeft, const QString& text, QColor colour);
 
 private:
     const platform::Sprite& Stamp(const QString& text, QColor colour);
+    int InkLeft(const QString& text);
 
     QFont font_;
     QHash<QString, platform::Sprite> stamps_;

@@ -21,7 +21,7 @@ QFont Face(const char* name, int height) { return platform::MakeFont(QString::fr
 
 MonthGridPainter::MonthGridPainter(const CalendarPictures& pictures)
     : pictures_(pictures),
-      year_{GridLabels(Face("small fonts", 9)), GridLabels(Face("Arial", 14)), GridLabels(Face("small fonts", 8))},
+      year_{GridLabels(Face("small fonts", 9)), GridLabels(Face("Arial", 14)), GridLabels(Face("Liberation Sans", 9))},
       month_{GridLabels(Face("small fonts", 11)), GridLabels(Face("Arial", 22)), GridLabels(Face("small fonts", 10))},
       help_(FittingHelpFont()),
       face_(platform::SystemColourValue(platform::SystemColour::ButtonFace)),
@@ -110,11 +110,14 @@ void MonthGridPainter::Draw(Picture& image, QPoint at, GridKind kind, std::int32
         if (cell.showsNumber) {
             const int dx = cell.day < 10 ? 4 : 1;
             const QString number = QString::number(cell.day);
-            // A number that would run over the cell's right outline takes the
-            // smaller face.
-            GridLabels& stamps =
-                fonts.numbers.Width(number) > v.cellSize - dx - 1 ? fonts.narrowNumbers : fonts.numbers;
-            stamps.Draw(image, QPoint(r.left() + dx, r.top() + 2), number, Qt::black);
+            const QPoint numberAt(r.left() + dx, r.top() + 2);
+            // A number whose ink would reach the cell's right outline, or the
+            // pixel inside it where the digits read as touching it, takes the
+            // smaller face with its digits set a column apart.
+            if (fonts.numbers.InkWidth(number) <= v.cellSize - dx - 2)
+                fonts.numbers.Draw(image, numberAt, number, Qt::black);
+            else
+                fonts.narrowNumbers.DrawSpaced(image, numberAt, number, Qt::black);
         }
         if (monthView) {
             const std::int32_t flag = FlagForDate({year, month, cell.day}, notes, noteCount);

@@ -40,7 +40,8 @@ public:
 private:
     struct Fonts {
         GridLabels numbers, title;
-        // A number that the substituted face makes wider than its cell.
+        // A number that the substituted face makes wider than its cell: in
+        // the year view Liberation Sans, whose digits are a column narrower.
         GridLabels narrowNumbers;
     };
     struct Strips {

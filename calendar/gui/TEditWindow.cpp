@@ -24,6 +24,8 @@ namespace {
 
 const QString kCaption = QStringLiteral("Notes for a Date");
 constexpr QRgb kPanelBlue = 0xff0000ffu;
+constexpr int kPanelFontHeight = 16;
+constexpr int kPanelFontWeight = 500;
 
 Date SelectedDate() {
     const SharedState& s = State();
@@ -64,7 +66,7 @@ TEditWindow::~TEditWindow() = default;
 void TEditWindow::SetupWindow() {
     dateShown_ = false;
     State().notesOpen = kOpen;
-    panelFont_ = platform::MakeFont(QStringLiteral("Arial"), 16, 500);
+    panelFont_ = platform::MakeFont(QStringLiteral("Arial"), kPanelFontHeight, kPanelFontWeight);
     SharedState& s = State();
     // The mark stays for the first paint, which finds the date already shown.
     noteDate_ = s.notesForSelectedDate == kShowSelectedDate ? SelectedDate() : Today();
@@ -275,7 +277,14 @@ void TEditWindow::PaintScreen(const QRect&) {
     const QColor blue = QColor::fromRgb(kPanelBlue);
     screen.Text(QPoint(330, 60), QStringLiteral("Notes For:"), panelFont_, blue);
     screen.Text(QPoint(330, 80), QString::fromLatin1(DayName(WeekdayOf(noteDate_)).data()), panelFont_, blue);
-    screen.Text(QPoint(310, 100), DateText(noteDate_), panelFont_, blue);
+    // A long date ("30 September 2026") takes a smaller cell rather than run
+    // past the panel, a pixel clear of its edge.
+    const QPoint dateAt(310, 100);
+    const QString date = DateText(noteDate_);
+    const int room = kPanel.right() - 1 - dateAt.x();
+    const QFont dateFont =
+        platform::MakeFittingFont(QStringLiteral("Arial"), kPanelFontHeight, kPanelFontWeight, date, room);
+    screen.Text(dateAt, date, dateFont, blue);
     if (defaultFlagShown_) screen.Text(QPoint(320, 120), QStringLiteral("Default Flag Set"), panelFont_, blue);
     if (pictures_ && ShowsFlag(currentFlag_)) screen.CopyFrom(pictures_->Flag(currentFlag_), kFlagAt);
 }

@@ -144,6 +144,25 @@ TEST_F(CalendarWindow, TodayFollowsTheDate) {
     EXPECT_EQ(window_->Mode(), TCalenderWindow::ViewMode::MonthView);
 }
 
+TEST_F(CalendarWindow, TwoDigitDayNumbersKeepAPixelClearOfTheCellEdge) {
+    int numbers = 0;
+    for (const MonthBox& box : window_->Boxes()) {
+        for (const DayCell& cell : MonthGridCells(kYearBoxGrid, box.rect.left, box.rect.top, box.year, box.month,
+                                                  {1998, 3, 15})) {
+            if (!cell.showsNumber || cell.day < 10) continue;
+            ++numbers;
+            const QPoint at(cell.rect.left, cell.rect.top);
+            bool inked = false;
+            for (int y = 1; y < 11; ++y) {
+                EXPECT_NE(Shown(at + QPoint(10, y)), kBlack) << box.month << "/" << cell.day << " row " << y;
+                for (int x = 1; x < 10; ++x) inked = inked || Shown(at + QPoint(x, y)) == kBlack;
+            }
+            EXPECT_TRUE(inked) << box.month << "/" << cell.day;
+        }
+    }
+    EXPECT_GT(numbers, 30);
+}
+
 TEST_F(CalendarWindow, DotsOnePerFlagColourOfTheMonth) {
     // March: red and purple; April: only blue (no dot for 0 or 7).
     const QPoint march(250, 10), april(370, 10);

@@ -33,6 +33,7 @@ constexpr int kSave = 94, kBlue = 96, kRed = 95, kDayBack = 103, kMonthBack = 10
 }
 
 constexpr QRgb kWhite = 0xffffffffu, kPurple = 0xffff00ffu, kBlueInk = 0xff0000ffu;
+constexpr int kPanelRight = 424;  // the panel's outline on the right
 const QPoint kPennant = TEditWindow::kFlagAt + QPoint(8, 5);
 
 class NotesWindow : public testing::CalendarFixture {
@@ -104,6 +105,17 @@ TEST_F(NotesWindow, OpensOnTodayWithoutANote) {
     frame_->resize(800, 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(Shown({700, 400}), platform::SystemColourValue(platform::SystemColour::ButtonFace).rgb() | 0xff000000u);
+}
+
+TEST_F(NotesWindow, LongDatesStayInsideThePanel) {
+    for (const Date date : {Date{2026, 9, 30}, Date{2026, 12, 25}, Date{1998, 11, 28}}) {
+        OpenAt(date);
+        const QRect line(306, 100, 118, 20);  // the white inside of the panel, the date's rows
+        EXPECT_TRUE(InkIn(line)) << date.day << "." << date.month;
+        EXPECT_FALSE(InkIn({kPanelRight - 1, line.top(), 1, line.height()})) << date.day << "." << date.month;
+        EXPECT_EQ(Shown({kPanelRight, 105}), 0xff000000u);  // the outline stays whole
+        delete frame_.data();
+    }
 }
 
 TEST_F(NotesWindow, SaveWithoutAFlagStoresPurpleAndSignals) {
