@@ -1,6 +1,7 @@
 #include "contacts/gui/ContactHintStrip.h"
 
 #include "platform/Fonts.h"
+#include "resources/Resources.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,16 +29,15 @@ constexpr std::array<Hint, 6> kHints{{
 
 constexpr std::array<int, 3> kBulletX{3, 110, 260};
 constexpr int kBulletSize = 7;
+constexpr int kBulletBitmap = 40;
 constexpr int kHintFontHeight = 11;
 
-// The 7 x 7 round bullet, black on the button face.
+// Bitmap 40, the 7 x 7 round bullet, on the button face.
 QImage Bullet(QColor face) {
     QImage bullet(kBulletSize, kBulletSize, QImage::Format_RGB32);
     bullet.fill(face);
     QPainter painter(&bullet);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QRectF(0.5, 0.5, kBulletSize - 1, kBulletSize - 1));
+    painter.drawImage(QPoint(0, 0), QImage(BitmapPath(kBulletBitmap)));
     return bullet;
 }
 

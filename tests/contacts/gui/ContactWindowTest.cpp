@@ -85,7 +85,13 @@ TEST_F(ContactWindow, HintStripAndTheAreaAroundTheListArePainted) {
     const QColor face = platform::SystemColourValue(platform::SystemColour::ButtonFace);
     const platform::Picture& strip = Window().HintStrip();
     EXPECT_EQ(strip.Size(), QSize(644, 25));
-    EXPECT_EQ(QColor(strip.Pixel(6, 3)), QColor(Qt::black));  // a bullet's middle
+    // Each bullet is round: 7 x 7, its corners the face.
+    const char* bullet[] = {"..###..", ".#####.", "#######", "#######", "#######", ".#####.", "..###.."};
+    for (const int left : {3, 110, 260})
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x)
+                EXPECT_EQ(QColor(strip.Pixel(left + x, y)), bullet[y][x] == '#' ? QColor(Qt::black) : face)
+                    << left << ": " << x << "," << y;
     EXPECT_EQ(QColor(strip.Pixel(100, 20)), face);
     int textPixels = 0;
     for (int x = 120; x < 250; ++x)
