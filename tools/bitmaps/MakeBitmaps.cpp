@@ -329,6 +329,14 @@ std::vector<Picture> Pictures() {
              p.drawLine(8, 8, 8, 15);
              p.drawLine(11, 8, 11, 15);
          }},
+        // The Contacts hint strip's 7 x 7 round bullet, set pixel by pixel:
+        // a drawn circle this small comes out square.
+        {40, 7, 7, [](QPainter& p, int, int) {
+             const char* rows[] = {"..###..", ".#####.", "#######", "#######", "#######", ".#####.", "..###.."};
+             for (int y = 0; y < 7; ++y)
+                 for (int x = 0; x < 7; ++x)
+                     if (rows[y][x] == '#') p.fillRect(QRect(x, y, 1, 1), kBlack);
+         }},
         // World Time View.
         {4, 20, 20, [](QPainter& p, int w, int h) { Grid(p, w, h); Cross(p, QRect(4, 5, 11, 9)); }},
         {5, 20, 20, [](QPainter& p, int w, int h) { Grid(p, w, h); }},
@@ -352,13 +360,14 @@ std::vector<Picture> Pictures() {
         {189, 55, 17, label("Hard", kBlue)},
         {146, 55, 17, label("V.Hard", kRed)},
         {194, 55, 17, label("Sound", kNavy)},
-        {195, 55, 17, label("Quiet", kGrey)},
+        // An off button wears its on button's colour: grey words read as disabled.
+        {195, 55, 17, label("Quiet", kNavy)},
         {197, 55, 17, label("Ticks", kGreen)},
-        {198, 55, 17, label("No Ticks", kGrey)},
+        {198, 55, 17, label("No Ticks", kGreen)},
         {123, 55, 17, label("Random", kPurple)},
         {2, 55, 17, label("Stop", kRed)},
         {199, 55, 17, label("Solve", kNavy)},
-        {200, 55, 17, label("No Solve", kGrey)},
+        {200, 55, 17, label("No Solve", kNavy)},
         {157, 55, 17, label("Save", kNavy)},
         {158, 55, 17, label("Restore", kNavy)},
         {162, 55, 17, label("Link", kTeal)},

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <set>
 #include <sys/stat.h>
 
 namespace vantory {
@@ -82,6 +83,26 @@ TEST_F(PuzzleWindowTest, ButtonsShowTheModesAndTheRestoredDifficulty) {
     EXPECT_TRUE(win_->TicksShown());
     EXPECT_FALSE(Checked(cmd::kSoundOn));
     EXPECT_FALSE(Checked(cmd::kTicksOff));
+}
+
+// The off buttons read as live: their words in their on button's ink, never
+// the mid grey of a disabled button.
+TEST(PuzzleButtons, OffButtonsWearTheirOnButtonsInk) {
+    const auto inks = [](int id) {
+        const QImage picture(BitmapPath(id));
+        std::set<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) == 255) colours.insert(picture.pixel(x, y) | 0xff000000u);
+        return colours;
+    };
+    for (const auto& [on, off] : {std::pair{cmd::kSoundOn, cmd::kSoundOff}, std::pair{cmd::kTicksOn, cmd::kTicksOff},
+                                  std::pair{cmd::kSolve, cmd::kStopSolving}}) {
+        const std::set<QRgb> offInks = inks(off);
+        EXPECT_FALSE(offInks.empty()) << off;
+        EXPECT_EQ(offInks.count(qRgb(128, 128, 128)), 0u) << off;
+        EXPECT_EQ(offInks, inks(on)) << off;
+    }
 }
 
 TEST_F(PuzzleWindowTest, DragThatCompletesTheBoardPlaysItsSoundsInOrder) {
