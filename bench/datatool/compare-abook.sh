@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The 2000-contact vCard export of vantory-data against abook's own
-# whole-process conversion of the same contacts (its address book to vCard),
-# both as whole processes writing to standard output, best of five runs each.
+# The 2000-contact vCard and CSV exports of vantory-data against abook's own
+# whole-process conversion of the same contacts (its address book to vCard
+# and to CSV), all as whole processes writing to standard output: the median
+# of 41 runs each, the runs of the two programs taking turns so that a busy
+# moment of the machine falls on both.
 # Usage: bench/datatool/compare-abook.sh PATH-TO-vantory-data
 set -euo pipefail
 tool=$(realpath "$1")
@@ -28,20 +30,27 @@ mkdir "$work/data"
 abook --convert --informat vcard --infile "$work/ours.vcf" --outformat abook --outfile "$work/book"
 
 python3 - "$tool" "$work" <<'PY'
-import subprocess, sys, time
+import statistics, subprocess, sys, time
 tool, work = sys.argv[1], sys.argv[2]
-def best(args):
-    times = []
-    for _ in range(5):
-        start = time.perf_counter()
-        subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
-        times.append(time.perf_counter() - start)
-    return min(times)
-# Both write to standard output, thrown away.
-ours = best([tool, "--data-dir", work + "/data", "export-contacts", "--format", "vcard"])
-theirs = best(["abook", "--convert", "--informat", "abook", "--infile", work + "/book",
-               "--outformat", "vcard", "--outfile", "-"])
-print("vantory-data export-contacts --format vcard (2000 contacts): %.1f ms" % (ours * 1000))
-print("abook --convert abook -> vcard (the same 2000 contacts):     %.1f ms" % (theirs * 1000))
-print("ratio: %.2fx %s" % (ours / theirs, "(faster than abook)" if ours < theirs else "** slower than abook **"))
+RUNS = 41
+def once(args):
+    start = time.perf_counter()
+    subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
+    return time.perf_counter() - start
+def medians(ours, theirs):
+    a, b = [], []
+    for _ in range(RUNS):
+        a.append(once(ours))
+        b.append(once(theirs))
+    return statistics.median(a), statistics.median(b)
+slower = False
+for fmt in ("vcard", "csv"):
+    ours, theirs = medians([tool, "--data-dir", work + "/data", "export-contacts", "--format", fmt],
+                           ["abook", "--convert", "--informat", "abook", "--infile", work + "/book",
+                            "--outformat", fmt, "--outfile", "-"])
+    print("vantory-data export-contacts --format %-5s (2000 contacts): %.2f ms" % (fmt, ours * 1000))
+    print("abook --convert abook -> %-5s (the same 2000 contacts):  %.2f ms" % (fmt, theirs * 1000))
+    print("ratio: %.2fx %s" % (ours / theirs, "(faster than abook)" if ours < theirs else "** slower than abook **"))
+    slower = slower or ours >= theirs
+sys.exit(1 if slower else 0)
 PY

@@ -36,6 +36,15 @@ UserMessage CannotRemove() {
             MessageIcon::Error};
 }
 
+// The notes file as a save starts from: empty when there is none, nullopt
+// when it cannot be written or read.
+std::optional<Bytes> ContentToSaveInto() {
+    FileSystem& fs = Files();
+    if (!fs.Exists(kNotesFile)) return Bytes{};
+    if (!fs.IsWritable(kNotesFile)) return std::nullopt;
+    return fs.ReadAll(kNotesFile);
+}
+
 SaveNoteResult SaveFailed(UserMessage message, SaveOutcome outcome = SaveOutcome::Failed) {
     SaveNoteResult result;
     result.outcome = outcome;
@@ -136,14 +145,9 @@ SaveNoteResult NotesFile::SaveNote(const Date& date, std::int32_t flag, std::str
     if (isNew && table_.noteCount >= NoteDateTable::kCapacity)
         return SaveFailed(LimitMessage(), SaveOutcome::RefusedAtLimit);
 
-    FileSystem& fs = Files();
-    Bytes content;
-    if (fs.Exists(kNotesFile)) {
-        if (!fs.IsWritable(kNotesFile)) return SaveFailed(CannotSave());
-        std::optional<Bytes> existing = fs.ReadAll(kNotesFile);
-        if (!existing) return SaveFailed(CannotSave());
-        content = std::move(*existing);
-    }
+    std::optional<Bytes> read = ContentToSaveInto();
+    if (!read) return SaveFailed(CannotSave());
+    Bytes content = std::move(*read);
 
     SaveNoteResult result;
     NoteRecord record = buffer_;  // keeps the reserved bytes of the record last read
@@ -173,6 +177,51 @@ SaveNoteResult NotesFile::SaveNote(const Date& date, std::int32_t flag, std::str
     if (isNew) ++table_.noteCount;
     result.outcome = SaveOutcome::Saved;
     result.storedFlag = flag;
+    return result;
+}
+
+SaveNoteResult NotesFile::SaveNotes(std::span<const NoteToStore> notes) {
+    std::optional<Bytes> read = ContentToSaveInto();
+    if (!read) return SaveFailed(CannotSave());
+    Bytes content = std::move(*read);
+    const NoteDateTable tableBefore = table_;
+    FillTable(content);
+    NoteRecord buffer = buffer_;
+    SaveNoteResult result;
+    for (const NoteToStore& note : notes) {
+        // The last record of the date, as SaveNote replaces it.
+        std::int32_t index = -1;
+        for (std::int32_t i = table_.noteCount - 1; i >= 0 && index < 0; --i)
+            if (OnDate(table_.entries[static_cast<std::size_t>(i)], note.date)) index = i;
+        const bool isNew = index < 0;
+        if (isNew && table_.noteCount >= NoteDateTable::kCapacity) {
+            table_ = tableBefore;
+            return SaveFailed(LimitMessage(), SaveOutcome::RefusedAtLimit);
+        }
+        if (!isNew) buffer = NoteRecordAt(content, static_cast<std::size_t>(index));
+        NoteRecord record = buffer;  // keeps the reserved bytes of the record last read
+        record.SetText(note.text);
+        std::int32_t flag = note.flag;
+        result.defaultFlagApplied = flag == kFlagNotChosen;
+        if (flag == kFlagNotChosen) flag = static_cast<std::int32_t>(NoteFlag::Purple);
+        record.SetDate(note.date);
+        record.SetFlag(flag);
+        const std::size_t offset =
+            (isNew ? WholeNoteRecords(content.size()) : static_cast<std::size_t>(index)) * kRecordSize;
+        if (isNew || content.size() < offset + kRecordSize) content.resize(offset + kRecordSize);
+        std::copy(record.bytes.begin(), record.bytes.end(), content.begin() + static_cast<std::ptrdiff_t>(offset));
+        buffer = record;
+        table_.entries[static_cast<std::size_t>(isNew ? table_.noteCount : index)] = EntryFor(note.date, flag);
+        if (isNew) ++table_.noteCount;
+        result.storedFlag = flag;
+    }
+    if (ReplaceFile(kNotesFile, content) != IoStatus::Ok) {
+        table_ = tableBefore;
+        return SaveFailed(CannotSave());
+    }
+    buffer_ = buffer;
+    result.signal = SignalNotesChanged();
+    result.outcome = SaveOutcome::Saved;
     return result;
 }
 

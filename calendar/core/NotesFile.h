@@ -7,11 +7,13 @@
 #include "base/core/FileSystem.h"
 #include "base/core/UserMessage.h"
 #include "calendar/core/Date.h"
+#include "calendar/core/NoteFlag.h"
 #include "calendar/core/NoteDateTable.h"
 #include "calendar/core/NoteRecord.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vantory {
@@ -48,6 +50,13 @@ IoStatus SignalNotesChanged();
 // when it was (no other byte changes). False when the file is missing or short.
 bool TakeNotesChangedSignal();
 
+// One note of a batch (SaveNotes).
+struct NoteToStore {
+    Date date;
+    std::int32_t flag = kFlagNotChosen;
+    std::string_view text;
+};
+
 class NotesFile {
 public:
     // Rebuilds the table from the first 500 records. A missing file gives an
@@ -71,6 +80,14 @@ public:
     // and the date looked up again. On any failure the file, table, count and
     // change signal stay as they were.
     SaveNoteResult SaveNote(const Date& date, std::int32_t flag, std::string_view text);
+
+    // The notes saved as SaveNote would save them one after another, with one
+    // rewrite of the file and one change signal, for an import of many: all
+    // of them, or none when the limit or a failure stops one (then the file,
+    // table and signal stay as they were). The table is first rebuilt from
+    // the file as read. `storedFlag` and `defaultFlagApplied` are the last
+    // note's.
+    SaveNoteResult SaveNotes(std::span<const NoteToStore> notes);
 
     // Drops every record of `date` by writing the rest to "pelmo.wrk", which
     // then becomes "pelmotnf" while the old file becomes "pelmo.tmp". When no

@@ -7,9 +7,6 @@
 #include <cstddef>
 
 namespace vantory {
-
-ContactRegister contactRegister;
-
 namespace {
 
 constexpr std::uint64_t kRecordSize = ContactRecord::kSize;

@@ -5,9 +5,11 @@
 #include "calendar/core/NoteRecord.h"
 #include "calendar/core/NotesFile.h"
 #include "contacts/core/ContactOrdering.h"
+#include "contacts/core/ContactRecord.h"
 #include "contacts/core/ContactsFile.h"
 #include "contacts/core/PlainTextComparison.h"
 #include "datatool/commands/ExitStatus.h"
+#include "datatool/commands/MappedFile.h"
 #include "datatool/core/CheckReportText.h"
 #include "datatool/core/ContactCsv.h"
 #include "datatool/core/ContactImport.h"
@@ -184,29 +186,51 @@ int Check(const CommandLine& line, std::ostream& out) {
     return report.ExitStatus();
 }
 
+// The texts of a mapped contacts file's records, for the list's order.
+class RecordTexts final : public SlotTextComparison {
+public:
+    explicit RecordTexts(const std::vector<ContactView>& views) : views_(views) {}
+    int Compare(ContactField field, int a, int b) const override {
+        return CompareIgnoringAsciiCase(views_[static_cast<std::size_t>(a)][field],
+                                        views_[static_cast<std::size_t>(b)][field]);
+    }
+
+private:
+    const std::vector<ContactView>& views_;
+};
+
 int ExportContacts(const CommandLine& line, const std::string& output, std::ostream& out, std::ostream& err) {
-    ContactRegister& reg = contactRegister;
     if (!Files().Exists(kContactsFile)) return MissingDataFile(kContactsFile, "contacts", err);
-    if (LoadRegister(reg)) {
+    MappedFile file;
+    if (!file.Open(kContactsFile)) {
         err << "vantory-data: cannot read the file " << kContactsFile << "\n";
         return kExitFileError;
     }
-    std::vector<int> lines(static_cast<std::size_t>(reg.entryCount));
-    for (int i = 0; i < reg.entryCount; ++i) lines[static_cast<std::size_t>(i)] = i;
+    // The records the register would hold, read in place.
+    const std::span<const std::uint8_t> bytes = file.bytes();
+    const std::size_t count =
+        std::min<std::size_t>(bytes.size() / ContactRecord::kSize, ContactRegister::kSlotCount);
+    std::vector<ContactView> views(count);
+    for (std::size_t i = 0; i < count; ++i)
+        views[i] = ViewOfRecord(bytes.subspan(i * ContactRecord::kSize).first<ContactRecord::kSize>());
+    std::vector<int> lines(count);
+    for (std::size_t i = 0; i < count; ++i) lines[i] = static_cast<int>(i);
     if (!line.fileOrder) {
         // The order the contacts list opens in; ties keep the file order.
         const ContactOrdering ordering;
-        const PlainTextComparison texts(reg, CompareIgnoringAsciiCase);
+        const RecordTexts texts(views);
         std::stable_sort(lines.begin(), lines.end(),
                          [&](int a, int b) { return ordering.Compare(a, b, texts) < 0; });
     }
     const bool csv = line.format == ContactFormat::Csv;
-    std::string text;
-    if (csv) AppendCsvHeader(text);
-    // Standard output takes the export in pieces; a file is replaced whole.
+    // Standard output takes the export in pieces, from one buffer; a file is
+    // replaced whole.
     constexpr std::size_t kPiece = 1 << 16;
+    std::string text;
+    text.reserve(output.empty() ? 2 * kPiece : count * 512 + 256);
+    if (csv) AppendCsvHeader(text);
     for (int slot : lines) {
-        const ContactTexts& contact = reg.Slot(slot).texts;
+        const ContactView& contact = views[static_cast<std::size_t>(slot)];
         csv ? AppendCsvRow(text, contact) : AppendVCard(text, contact);
         if (output.empty() && text.size() >= kPiece) {
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -330,21 +354,16 @@ int ImportNotes(const CommandLine& line, const std::string& input, const WriteLo
         out << "Would import " << summary << " (dry run, nothing written).\n";
         return plan.skipped.empty() ? kExitDone : kExitFound;
     }
-    const std::optional<Bytes> before = Files().ReadAll(kNotesFile);
-    for (std::size_t i = 0; i < plan.notes.size(); ++i) {
-        const PortableNote& note = plan.notes[i].note;
-        const SaveNoteResult saved = notesFile.SaveNote(note.date, note.flag, note.text);
+    // One rewrite of the notes file for the whole import: all or nothing.
+    std::vector<NoteToStore> batch;
+    batch.reserve(plan.notes.size());
+    for (const NoteToSave& n : plan.notes) batch.push_back({n.note.date, n.note.flag, n.note.text});
+    if (!batch.empty()) {
+        const SaveNoteResult saved = notesFile.SaveNotes(batch);
         if (saved.outcome != SaveOutcome::Saved) {
-            err << "vantory-data: " << (saved.message ? saved.message->text : std::string("the note was not saved"))
-                << "\n";
-            if (!before) {
-                // There was no notes file: the one begun here goes again.
-                if (i == 0 || Files().Remove(kNotesFile)) {
-                    err << "Nothing was imported.\n";
-                    return kExitFileError;
-                }
-            }
-            return PutBack(kNotesFile, before.value_or(Bytes{}), Count(i, "note", "notes"), err);
+            err << "vantory-data: " << (saved.message ? saved.message->text : std::string("the notes were not saved"))
+                << "\nNothing was imported.\n";
+            return kExitFileError;
         }
     }
     out << "Imported " << summary << ".\n";

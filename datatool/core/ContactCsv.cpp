@@ -13,17 +13,31 @@
 namespace vantory::datatool {
 namespace {
 
-void AppendField(std::string& out, std::string_view utf8) {
-    const bool quote = utf8.find_first_of(",\"\r\n") != std::string_view::npos;
-    if (!quote) {
-        out += utf8;
+// Inside quotes a quote is doubled and every line break is CR LF.
+const char* QuotedEscape(char c) {
+    switch (c) {
+    case '"': return "\"\"";
+    case '\n': return "\r\n";
+    default: return nullptr;
+    }
+}
+
+// Whether a field must be quoted: it holds a comma, a quote or a line break.
+bool NeedsQuotes(std::string_view text) {
+    for (const char c : text)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
+    return false;
+}
+
+// A Windows-1252 text as one UTF-8 field, quoted only when it must be.
+void AppendField(std::string& out, std::string_view cp1252) {
+    static const ByteForms quoted = MakeByteForms(QuotedEscape);
+    if (!NeedsQuotes(cp1252)) {
+        AppendAsUtf8(out, cp1252);
         return;
     }
     out += '"';
-    for (char c : ToCrLf(utf8)) {
-        if (c == '"') out += '"';
-        out += c;
-    }
+    AppendAsUtf8(out, cp1252, quoted);
     out += '"';
 }
 
@@ -269,10 +283,10 @@ std::string HeaderText() {
 
 void AppendCsvHeader(std::string& out) { out += HeaderText() + "\r\n"; }
 
-void AppendCsvRow(std::string& out, const ContactTexts& c) {
-    for (int f = 0; f < kContactFieldCount; ++f) {
+void AppendCsvRow(std::string& out, const ContactView& c) {
+    for (std::size_t f = 0; f < c.fields.size(); ++f) {
         if (f > 0) out += ',';
-        AppendField(out, Cp1252ToUtf8(c[static_cast<ContactField>(f)]));
+        AppendField(out, c.fields[f]);
     }
     out += "\r\n";
 }
@@ -280,7 +294,7 @@ void AppendCsvRow(std::string& out, const ContactTexts& c) {
 std::string WriteContactsCsv(std::span<const ContactTexts> contacts) {
     std::string out;
     AppendCsvHeader(out);
-    for (const ContactTexts& c : contacts) AppendCsvRow(out, c);
+    for (const ContactTexts& c : contacts) AppendCsvRow(out, ViewOf(c));
     return out;
 }
 

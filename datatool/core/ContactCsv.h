@@ -5,6 +5,7 @@
 // break; quotes inside are doubled; line breaks inside stay CR LF.
 
 #include "contacts/core/ContactTexts.h"
+#include "datatool/core/ContactView.h"
 #include "datatool/core/VCardReader.h"
 
 #include <span>
@@ -16,7 +17,7 @@ namespace vantory::datatool {
 std::string WriteContactsCsv(std::span<const ContactTexts> contacts);
 // The header row, and one contact's row, appended to `out`.
 void AppendCsvHeader(std::string& out);
-void AppendCsvRow(std::string& out, const ContactTexts& contact);
+void AppendCsvRow(std::string& out, const ContactView& contact);
 
 // Reads contacts by the column headings (case and surrounding blanks
 // aside): our own nine columns in order, or the layout of Google Contacts

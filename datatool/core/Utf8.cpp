@@ -58,19 +58,36 @@ ByteForms MakeByteForms(AsciiEscape escape) {
     return forms;
 }
 
-void AppendAsUtf8(std::string& out, std::string_view bytes, const ByteForms& forms) {
-    // No form is longer than three bytes, and each is copied as four: the
-    // room is made once, with one byte to spare.
-    const std::size_t start = out.size();
-    out.resize(start + 3 * bytes.size() + 1);
-    char* p = out.data() + start;
+namespace {
+
+// Writes the forms of `bytes` from `p` on (room for 3 bytes each, and one to
+// spare); returns the end.
+char* WriteForms(char* p, std::string_view bytes, const ByteForms& forms) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<std::uint8_t>(bytes[i]);
         std::memcpy(p, forms.text[b].data(), 4);
         p += forms.length[b];
         if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
     }
-    out.resize(static_cast<std::size_t>(p - out.data()));
+    return p;
+}
+
+}  // namespace
+
+void AppendAsUtf8(std::string& out, std::string_view bytes, const ByteForms& forms) {
+    // No form is longer than three bytes, and each is copied as four. A text
+    // of a record's size goes through a buffer on the stack, so the string
+    // grows by what is written only; a longer one makes its room at once.
+    constexpr std::size_t kShort = 512;
+    if (bytes.size() <= kShort) {
+        char buffer[3 * kShort + 1];
+        out.append(buffer, static_cast<std::size_t>(WriteForms(buffer, bytes, forms) - buffer));
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + 3 * bytes.size() + 1);
+    char* end = WriteForms(out.data() + start, bytes, forms);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 void AppendAsUtf8(std::string& out, std::string_view bytes) {

@@ -26,7 +26,7 @@ void AppendEscaped(std::string& out, std::string_view cp1252, bool component) {
     AppendAsUtf8(out, cp1252, component ? components : text);
 }
 
-void AppendProperty(std::string& out, std::string_view name, const std::string& cp1252,
+void AppendProperty(std::string& out, std::string_view name, std::string_view cp1252,
                     bool component = false) {
     if (cp1252.empty()) return;
     out += name;
@@ -43,7 +43,7 @@ std::string_view Trimmed(std::string_view s) {
 
 // "Family, Given" as written in the samples; otherwise the last word is
 // taken as the family name.
-void AppendName(std::string& out, const std::string& person) {
+void AppendName(std::string& out, std::string_view person) {
     std::string_view family = Trimmed(person), given;
     if (const auto comma = family.find(','); comma != std::string_view::npos) {
         given = Trimmed(family.substr(comma + 1));
@@ -63,32 +63,31 @@ void AppendName(std::string& out, const std::string& person) {
 
 std::string WriteVCards(std::span<const ContactTexts> contacts) {
     std::string out;
-    for (const ContactTexts& c : contacts) AppendVCard(out, c);
+    for (const ContactTexts& c : contacts) AppendVCard(out, ViewOf(c));
     return out;
 }
 
-void AppendVCard(std::string& out, const ContactTexts& c) {
-    {
-        out += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
-        // FN is required; a contact without a person still gets an empty one.
-        out += "FN:";
-        AppendEscaped(out, c.person, false);
-        out += "\r\n";
-        if (!c.person.empty()) AppendName(out, c.person);
-        AppendProperty(out, "ORG", c.organization, true);
-        if (!c.address.empty()) {
-            out += "ADR:;;";
-            AppendEscaped(out, c.address, true);
-            out += ";;;;\r\n";
-        }
-        AppendProperty(out, "TEL", c.phone);
-        AppendProperty(out, "EMAIL", c.email);
-        AppendProperty(out, kCategoryProperty, c.category);
-        AppendProperty(out, "NOTE", c.comments);
-        AppendProperty(out, kRef1Property, c.ref1);
-        AppendProperty(out, kRef2Property, c.ref2);
-        out += "END:VCARD\r\n";
+void AppendVCard(std::string& out, const ContactView& c) {
+    using F = ContactField;
+    out += "BEGIN:VCARD\r\nVERSION:4.0\r\n";
+    // FN is required; a contact without a person still gets an empty one.
+    out += "FN:";
+    AppendEscaped(out, c[F::Person], false);
+    out += "\r\n";
+    if (!c[F::Person].empty()) AppendName(out, c[F::Person]);
+    AppendProperty(out, "ORG", c[F::Organization], true);
+    if (!c[F::Address].empty()) {
+        out += "ADR:;;";
+        AppendEscaped(out, c[F::Address], true);
+        out += ";;;;\r\n";
     }
+    AppendProperty(out, "TEL", c[F::Phone]);
+    AppendProperty(out, "EMAIL", c[F::Email]);
+    AppendProperty(out, kCategoryProperty, c[F::Category]);
+    AppendProperty(out, "NOTE", c[F::Comments]);
+    AppendProperty(out, kRef1Property, c[F::Ref1]);
+    AppendProperty(out, kRef2Property, c[F::Ref2]);
+    out += "END:VCARD\r\n";
 }
 
 }  // namespace vantory::datatool

@@ -14,6 +14,7 @@
 // readers such as abook lose folded continuations).
 
 #include "contacts/core/ContactTexts.h"
+#include "datatool/core/ContactView.h"
 
 #include <span>
 #include <string>
@@ -26,6 +27,6 @@ inline constexpr char kRef2Property[] = "X-VANTORY-REF2";
 
 std::string WriteVCards(std::span<const ContactTexts> contacts);
 // One card, appended to `out` (a long export is written in pieces).
-void AppendVCard(std::string& out, const ContactTexts& contact);
+void AppendVCard(std::string& out, const ContactView& contact);
 
 }  // namespace vantory::datatool

@@ -1,28 +1,18 @@
 #pragma once
-// Notes as iCalendar (RFC 5545), read and written with libical: each note
-// is an all-day VEVENT on its date,
-//   DTSTART;VALUE=DATE  the note's date
-//   SUMMARY             the first line of the text
-//   DESCRIPTION         the whole text (none for an empty one)
-//   CATEGORIES          the flag: "No flag", "Red", "Blue", "Green", "Purple"
-//   UID, DTSTAMP        made from the date alone (one note per date, and the
-//                       notes file keeps no time of change), so the same
-//                       notes always give the same file.
-// Texts are UTF-8 with LF line breaks on both sides.
+// Calendars read with libical (loaded when first needed, IcalLibrary.h);
+// the notes are written without it (CalendarWriter.h). Texts are UTF-8 with
+// LF line breaks on both sides.
 
+#include "datatool/core/CalendarWriter.h"
 #include "datatool/core/CalendarEvent.h"
 #include "datatool/core/ImportReport.h"
 #include "datatool/core/InputProblem.h"
-#include "datatool/core/PortableNote.h"
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vantory::datatool {
-
-std::string WriteNotesCalendar(std::span<const PortableNote> notes);
 
 struct ReadNotes {
     std::vector<CalendarEvent> events;  // every VEVENT with a date, numbered from 1

@@ -197,6 +197,37 @@ TEST_F(NotesFileTest, TheLimitRefusesOnlyNewNotes) {
     EXPECT_EQ(NoteRecordAt(Stored(), 499).text(), "still fine");
 }
 
+TEST_F(NotesFileTest, ABatchSavesWhatSavesOneByOneWouldInOneWrite) {
+    // A duplicate date from elsewhere, a replacement of it, new notes after
+    // it (which keep the reserved bytes last read), and a note saved twice.
+    const Bytes start = FileOf({{{1998, 1, 1}, 1, "a"}, {{1998, 1, 1}, 2, "b"}, {{1998, 1, 2}, 3, "c"}});
+    const std::vector<NoteToStore> batch{{{1998, 1, 1}, 4, "new b"},
+                                         {{1999, 5, 5}, kFlagNotChosen, "fresh"},
+                                         {{1998, 1, 2}, 0, "new c"},
+                                         {{1999, 5, 5}, 2, "fresh again"}};
+    Load(start);
+    for (const NoteToStore& n : batch) ASSERT_EQ(notes.SaveNote(n.date, n.flag, n.text).outcome, SaveOutcome::Saved);
+    const Bytes oneByOne = Stored();
+
+    NotesFile batched;
+    Store(kNotesFile, start);
+    Store("pelmoset", parameters);
+    const SaveNoteResult saved = batched.SaveNotes(batch);
+    EXPECT_EQ(saved.outcome, SaveOutcome::Saved);
+    EXPECT_EQ(Stored(), oneByOne);
+    EXPECT_EQ(batched.noteCount(), 4);
+    EXPECT_EQ(Stored("pelmoset"), Signalled());
+
+    // Past the limit nothing of the batch is written.
+    Load(FileOf(Numbered(499)));
+    const std::vector<NoteToStore> two{{{2030, 1, 1}, 1, "500th"}, {{2030, 1, 2}, 1, "501st"}};
+    Store("pelmoset", parameters);
+    EXPECT_EQ(notes.SaveNotes(two).outcome, SaveOutcome::RefusedAtLimit);
+    EXPECT_EQ(Stored(), FileOf(Numbered(499)));
+    EXPECT_EQ(notes.noteCount(), 499);
+    EXPECT_EQ(Stored("pelmoset"), parameters);
+}
+
 TEST_F(NotesFileTest, TablesKeepTheirBoundsWhateverTheFileHolds) {
     const Bytes file = Cat(FileOf(Numbered(503)), Bytes(100, 'x'));
     Load(file);
