@@ -18,6 +18,7 @@ std::string WriteContactsCsv(std::span<const ContactTexts> contacts);
 // The header row, and one contact's row, appended to `out`.
 void AppendCsvHeader(std::string& out);
 void AppendCsvRow(std::string& out, const ContactView& contact);
+inline void AppendCsvRow(std::string& out, const ContactTexts& contact) { AppendCsvRow(out, ViewOf(contact)); }
 
 // Reads contacts by the column headings (case and surrounding blanks
 // aside): our own nine columns in order, or the layout of Google Contacts

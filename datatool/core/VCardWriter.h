@@ -28,5 +28,6 @@ inline constexpr char kRef2Property[] = "X-VANTORY-REF2";
 std::string WriteVCards(std::span<const ContactTexts> contacts);
 // One card, appended to `out` (a long export is written in pieces).
 void AppendVCard(std::string& out, const ContactView& contact);
+inline void AppendVCard(std::string& out, const ContactTexts& contact) { AppendVCard(out, ViewOf(contact)); }
 
 }  // namespace vantory::datatool
