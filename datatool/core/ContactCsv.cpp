@@ -185,7 +185,7 @@ public:
         for (const std::string& h : header.fields) roles_.push_back(RoleOf(layout, TrimmedLower(h)));
     }
 
-    // Headings the layout does not know, with a value in some row.
+    // Headings the layout does not know: a loss where a row has a value.
     void ReportUnknown(const std::vector<Row>& rows, ImportReport& report) const {
         for (std::size_t k = 0; k < roles_.size(); ++k) {
             if (roles_[k]) continue;
@@ -195,6 +195,8 @@ public:
             if (used)
                 report.Add(kFileItems, ChangeKind::Changed,
                            "column \"" + header_.fields[k] + "\" not imported: heading not known", {});
+            else
+                report.Add(kFileItems, ChangeKind::Warning, "column \"" + header_.fields[k] + "\" not known (empty)", {});
         }
     }
 
@@ -245,15 +247,8 @@ public:
         if (emails.size() > 1) unkept.push_back("second e-mail address not kept");
         if (phones.size() > 1) unkept.push_back("second phone number not kept");
         c[ContactField::Comments] = JoinSet(comments, "\n");
-        // First, middle and last name in the order the file has them; a
-        // contact without any name is called by its organization or e-mail.
+        // First, middle and last name in the order the file has them.
         c[ContactField::Person] = names.empty() ? person : JoinSet(names, " ");
-        for (const ContactField f : {ContactField::Organization, ContactField::Email}) {
-            if (IsSet(c[ContactField::Person]) || !IsSet(c[f])) continue;
-            c[ContactField::Person] = c[f];
-            unkept.push_back(f == ContactField::Email ? "no name: the e-mail address taken as the person"
-                                                      : "no name: the organization taken as the person");
-        }
         const std::string item = ItemName(kRowItems, number, c[ContactField::Person]);
         for (const std::string& what : unkept) report.Add(kRowItems, ChangeKind::Changed, what, item);
         return c;

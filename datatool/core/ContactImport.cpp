@@ -76,7 +76,17 @@ ContactImportPlan PlanContactImport(const ReadContacts& input, std::int32_t cont
             }
             texts[f] = std::move(bytes);
         }
-        if (IsBlank(c[ContactField::Person])) plan.problems.push_back({where, "Person", "missing"});
+        // A contact without a name (a company's card, a row of only an
+        // address) is called by its organization, else its e-mail address.
+        for (const ContactField f : {ContactField::Organization, ContactField::Email}) {
+            if (!IsBlank(texts.person) || IsBlank(texts[f])) continue;
+            texts.person = texts[f];
+            plan.report.Add(input.kind, ChangeKind::Changed,
+                            f == ContactField::Email ? "no name: the e-mail address taken as the person"
+                                                     : "no name: the organization taken as the person",
+                            item);
+        }
+        if (IsBlank(texts.person)) plan.problems.push_back({where, "Person", "missing"});
         plan.records.push_back(std::move(texts));
     }
     const auto total = static_cast<std::int64_t>(contactsStored) + static_cast<std::int64_t>(plan.records.size());

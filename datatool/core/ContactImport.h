@@ -1,7 +1,9 @@
 #pragma once
 // The check of a whole contacts import before anything is written. The
 // 2000-contact limit, a field wider than the add/amend dialog takes and a
-// missing person refuse the whole import; with `forceCut` over-long fields
+// contact without a person, organization or e-mail address refuse the whole
+// import (one without a name is called by its organization, else its
+// e-mail address); with `forceCut` over-long fields
 // are cut instead. What can be kept otherwise is, and the report says what
 // was changed on the way: a character Windows-1252 cannot hold (its nearest
 // letter, else "?"), a line break outside the address and comments (a

@@ -73,7 +73,7 @@ std::vector<std::string> ImportReport::WarningLines() const {
 
 std::string ItemName(ItemKind kind, int number, std::string_view name) {
     std::string s = std::string(kind.one) + " " + std::to_string(number);
-    if (name.empty()) return s;
+    if (name.find_first_not_of(" \t\r\n") == std::string_view::npos) return s;
     // A long name is cut, on a character's first byte.
     constexpr std::size_t kLongest = 40;
     if (name.size() > kLongest) {

@@ -252,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         LayoutCase{"noNameButACompany",
                    "First Name,Last Name,Company,E-mail Address\r\n,,Acme,a@acme.example\r\n",
-                   {"Acme", "Acme", "", "", "a@acme.example", ""},
-                   {"1 row: no name: the organization taken as the person (row 1 \"Acme\")"}}),
+                   {"", "Acme", "", "", "a@acme.example", ""},
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -108,6 +108,20 @@ TEST(ContactImportPlanTest, RefusesWhatCannotBeKeptAndReportsWhatItChanged) {
               }));
 }
 
+TEST(ContactImportPlanTest, AContactWithoutANameIsCalledByItsOrganizationElseItsEmail) {
+    PortableContact company = Person("", 1), mail = Person(" ", 2);
+    company[ContactField::Organization] = "Acme";
+    company[ContactField::Email] = "info@acme.example";
+    mail[ContactField::Email] = "a@x.org";
+    const ContactImportPlan plan = PlanContactImport(Input({company, mail}), 0, false);
+    ASSERT_TRUE(plan.problems.empty());
+    EXPECT_EQ(plan.records[0].person, "Acme");
+    EXPECT_EQ(plan.records[1].person, "a@x.org");
+    EXPECT_EQ(plan.report.LossLines(),
+              (std::vector<std::string>{"1 card: no name: the organization taken as the person (card 1)",
+                                        "1 card: no name: the e-mail address taken as the person (card 2)"}));
+}
+
 TEST(ContactImportPlanTest, ForceCutCutsOverLongFieldsOnlyAndNeverInsideALineBreak) {
     PortableContact c = Person(std::string(150, 'p'));
     c[ContactField::Comments] = std::string(198, 'c') + "\nx";  // its CR LF would straddle 199
