@@ -254,6 +254,10 @@ int SyncVdirs(const SyncOptions& given, std::ostream& out, std::ostream& err) {
                 << "\n";
             c.item = name;
         }
+    // The vdirs stand from the first run on, for vdirsyncer to find.
+    if (!options.dryRun)
+        for (const Side& s : sides)
+            if (std::error_code ec; !fs::exists(s.vdir, ec) && !MakeFolder(s.vdir, err)) return kExitFileError;
     const std::string nextText = WriteSyncState(next);
     if (!anything && nextText == loaded.text && !pendingLeft) {
         out << "Nothing to do: both sides are in step.\n";

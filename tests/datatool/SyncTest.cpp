@@ -361,6 +361,70 @@ TEST_F(SyncTest, ALetterTheFileCannotHoldIsReplacedAndReportedAndStaysInTheVdir)
         << Read("cards/lukasz.vcf");
 }
 
+TEST_F(SyncTest, StartingOverOnTwoFilledSidesTakesEqualItemsAsOne) {
+    fs::remove("data/vantory-sync.state");
+    Write("cards/phone-1.vcf", kPhoneCard);
+    const Result r = Sync();
+    EXPECT_EQ(r.status, kExitDone) << r.out << r.err;
+    EXPECT_NE(r.out.find("into pelmosee: 1 added, 0 changed, 0 deleted"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("into the vdir: 0 added, 0 changed, 0 deleted"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("into pelmotnf: 0 added"), std::string::npos) << r.out;
+    EXPECT_EQ(Cards().size(), 4u);
+    ExpectInStep();
+}
+
+TEST_F(SyncTest, AnEventMovedToAnotherDateMovesItsNoteAndOneDateNewOnBothSidesIsAConflict) {
+    std::string moved = Read("events/vantory-note-20261224.ics");
+    moved.replace(moved.find("DTSTART;VALUE=DATE:20261224"), 27, "DTSTART;VALUE=DATE:20261226");
+    Write("events/vantory-note-20261224.ics", moved);
+    // A new note here and a new event there, on one date.
+    SaveNote({2027, 3, 1}, 3, "Ours");
+    std::string theirs = kEvent;
+    theirs.replace(theirs.find("20270105"), 8, "20270301");
+    Write("events/ev-1.ics", theirs);
+    const Result r = Sync();
+    EXPECT_EQ(r.status, kExitConflicts) << r.out << r.err;
+    InData([] {
+        NotesFile notes;
+        notes.LoadNoteDates();
+        EXPECT_FALSE(notes.LoadNoteForDate({2026, 12, 24}));
+        ASSERT_TRUE(notes.LoadNoteForDate({2026, 12, 26}));
+        EXPECT_EQ(notes.recordBuffer().text(), "Presents");
+        ASSERT_TRUE(notes.LoadNoteForDate({2027, 3, 1}));
+        EXPECT_EQ(notes.recordBuffer().text(), "Ours");
+    });
+    EXPECT_NE(Read("events/ev-1.ics").find("SUMMARY:Ours"), std::string::npos);
+    EXPECT_FALSE(fs::exists("events/vantory-note-20270301.ics"));
+    EXPECT_EQ(Settle().status, kExitDone);
+}
+
+struct Refusal {
+    const char* name;
+    void (*damage)();
+    const char* says;
+};
+
+class SyncRefusalTest : public SyncTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SyncRefusalTest, RefusesAndWritesNothing) {
+    InData([] { ASSERT_FALSE(RewriteRecord(0, Person("Anna", "222"))); });
+    GetParam().damage();
+    const auto before = Everything();
+    const Result r = Sync();
+    EXPECT_EQ(r.status, kExitFileError);
+    EXPECT_NE(r.err.find(GetParam().says), std::string::npos) << r.err;
+    EXPECT_EQ(Everything(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyncRefusalTest,
+    ::testing::Values(
+        Refusal{"DamagedState", [] { Write("data/vantory-sync.state", "vantory-sync-state 1\ncontacts /x\nc broken\n"); },
+                "vantory-sync.state cannot be read; nothing was written"},
+        // A vdir gone whole would otherwise empty the contacts file.
+        Refusal{"VdirGone", [] { fs::remove_all("cards"); }, "is gone, and the last sync left 3 items there"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ContactSyncPlanTest, TheContactLimitLeavesNewCardsOut) {
     // 2000 contacts in step with their cards, and one card more.
     SideState<ContactState> last;
