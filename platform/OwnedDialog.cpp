@@ -100,6 +100,8 @@ class InputHold final {
 public:
     explicit InputHold(QWidget* window) : window_(window) {
         if (!window) return;
+        // Disabling takes the keyboard focus away; it comes back at the end.
+        focus_ = window->focusWidget();
         DisableOwnWidgets(*window);
         blocker_ = new InputBlocker(window);
         refuser_ = new CloseRefuser(window);
@@ -110,6 +112,8 @@ public:
         for (const QPointer<QWidget>& widget : disabled_) {
             if (widget) widget->setEnabled(true);
         }
+        if (window_ && focus_ && focus_->isEnabled() && focus_->isVisible() && !window_->focusWidget())
+            focus_->setFocus(Qt::OtherFocusReason);
         if (window_) {
             window_->setProperty(kHoldCount, window_->property(kHoldCount).toInt() - 1);
             delete refuser_;  // removes the filter with it
@@ -134,6 +138,7 @@ private:
     }
 
     QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;  // the window's focus widget when the hold began
     QPointer<CloseRefuser> refuser_;
     QPointer<InputBlocker> blocker_;
     std::vector<QPointer<QWidget>> disabled_;

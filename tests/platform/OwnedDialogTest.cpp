@@ -96,6 +96,21 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"noAction", [](QDialog&) {}, QDialog::Rejected}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OwnedDialogTest, TheFocusGoesBackWhereItWasWhenTheOwnerIsReleased) {
+    // Holding the owner disables the widget with the keyboard focus, which
+    // loses it; a keyboard user must find it there again afterwards.
+    client->setFocusPolicy(Qt::StrongFocus);
+    toolBar->setFocusPolicy(Qt::StrongFocus);
+    QApplication::setActiveWindow(&mainFrame);
+    client->setFocus();
+    ASSERT_EQ(mainFrame.focusWidget(), client);
+    QDialog dialog(&mainFrame);
+    OwnedDialogDriver driver;
+    driver.QueueAction([](QDialog& shown) { shown.accept(); });
+    RunOwnedDialog(dialog, &mainFrame);
+    EXPECT_EQ(mainFrame.focusWidget(), client);
+}
+
 TEST_F(OwnedDialogTest, DestroyingTheDialogWhileItRunsReleasesTheOwner) {
     auto* dialog = new QDialog(&mainFrame);
     OwnedDialogDriver driver;

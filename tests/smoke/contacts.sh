@@ -44,10 +44,29 @@ cmp -s "$data/smoke-out.TXT" "$work/expected.txt" || {
   fail "the exported file differs"
 }
 
+# From the keyboard alone: Ctrl+N adds category 3, typing "3" in the list
+# (sorted by category) selects it, Return opens its amend (Escape leaves it),
+# Delete and Return (Yes) remove it again; the file is then the one before.
+cp "$data/pelmosee" "$work/before-keys"
+keys_to "$contacts" key ctrl+n
+keys_to 'Add or Amend Contacts' type --delay 20 '3'
+xdotool key Tab
+xdotool type --delay 20 'Keyboard Only'
+xdotool key Return
+wait_for 100 eval '[ "$(stat -c %s "$data/pelmosee")" = 4450 ]' || fail "Ctrl+N added no record"
+keys_to "$contacts" type --delay 20 '3'
+xdotool key Return
+keys_to 'Add or Amend Contacts' key Escape
+wait_for 100 eval '! has_window "Add or Amend Contacts"' || fail "Return opened no amend that Escape closed"
+keys_to "$contacts" key Delete
+wait_for 100 has_window 'Delete this contact record.' || fail "Delete asked nothing"
+xdotool key Return
+wait_for 100 eval 'cmp -s "$data/pelmosee" "$work/before-keys"' || fail "Delete did not remove the keyed contact"
+
 # Shut down while the expanded view is up: the window goes, the program stays.
 click_until "$contacts" 50 16 'Expanded Contact Details'
 click_in "$contacts" 14 16
 wait_for 100 eval '! has_window "$contacts" && ! has_window "Expanded Contact Details"' || fail "the window or its view stayed"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 
-echo "smoke contacts: PASS: opened, added a contact, exported the list, shut down under the expanded view"
+echo "smoke contacts: PASS: opened, added a contact, exported the list, added, found, amended and deleted from the keyboard, shut down under the expanded view"
