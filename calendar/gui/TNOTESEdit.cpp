@@ -85,6 +85,15 @@ QString TNOTESEdit::Admitted(QString text, int room) const {
 }
 
 void TNOTESEdit::keyPressEvent(QKeyEvent* event) {
+    // Tab types a tab into the note, so Ctrl+Tab and Ctrl+Shift+Tab are the
+    // keyboard's way out of the edit, to the tool bar and back.
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        QWidget::focusNextPrevChild(!back);  // the edit's own refuses while Tab types
+        event->accept();
+        return;
+    }
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString typed = lineBreak ? QStringLiteral("\n") : event->text();
     const bool inserts =

@@ -4,7 +4,7 @@
 // at most 510 bytes as the note record stores them: one a character, two a
 // line break (CR LF). Every way in (typing, Tab, paste, drop, input method)
 // keeps to that limit and takes only characters that Windows-1252 can hold,
-// NUL excepted. The main window creates it together with the notes window.
+// NUL excepted. Tab types a tab; Ctrl+Tab and Ctrl+Shift+Tab leave the edit. The main window creates it together with the notes window.
 
 #include <QPlainTextEdit>
 #include <optional>

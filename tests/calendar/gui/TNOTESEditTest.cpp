@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -53,6 +54,27 @@ TEST_F(NotesEdit, TypingStopsAtTheLimitWithLineBreaksCountingTwo) {
     QTest::keyClick(edit_, Qt::Key_Backspace);  // the line break: 508
     QTest::keyClicks(edit_, QStringLiteral("bcd"));
     EXPECT_EQ(edit_->toPlainText(), QString(508, QLatin1Char('a')) + QStringLiteral("bc"));
+}
+
+TEST_F(NotesEdit, TabTypesATabAndCtrlTabLeavesTheEditBothWays) {
+    auto* before = new QPushButton(&parent_);
+    auto* after = new QPushButton(&parent_);
+    QWidget::setTabOrder(before, edit_);
+    QWidget::setTabOrder(edit_, after);
+    before->show();
+    after->show();
+    parent_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent_));
+    edit_->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit_, Qt::Key_Tab);
+    EXPECT_EQ(edit_->toPlainText(), QStringLiteral("\t"));
+    EXPECT_TRUE(edit_->hasFocus());
+    QTest::keyClick(edit_, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(after->hasFocus());
+    edit_->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit_, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+    EXPECT_EQ(edit_->toPlainText(), QStringLiteral("\t"));
 }
 
 TEST_F(NotesEdit, APasteIsCutToWhatFitsAndMayReplaceTheSelection) {
