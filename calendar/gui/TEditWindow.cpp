@@ -2,6 +2,7 @@
 
 #include "base/core/CommandIds.h"
 #include "base/core/TextCodec.h"
+#include "base/core/WindowFrames.h"
 #include "base/gui/SharedWindows.h"
 #include "base/gui/VantoryButtonGadget.h"
 #include "base/gui/WorkingWindowClose.h"
@@ -11,6 +12,7 @@
 #include "calendar/core/SpokenCalendar.h"
 #include "calendar/gui/TNOTESEdit.h"
 #include "platform/Fonts.h"
+#include "platform/FrameGeometry.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
 #include "platform/OwnedDialog.h"
@@ -80,6 +82,7 @@ void TEditWindow::SetupWindow() {
         edit_ = new TNOTESEdit(this);
         edit_->show();
     }
+    FitToSize();
     ShowNoteOfDate();
     WatchFrameExposure();
 }
@@ -115,7 +118,7 @@ void TEditWindow::ShowHelp() {
 // The panel's flag changes at once; it is stored by the next Save.
 void TEditWindow::ChooseFlag(std::int32_t flag) {
     currentFlag_ = flag;
-    if (pictures_) CopyToScreen(pictures_->Flag(flag), pictures_->Flag(flag).Rect(), kFlagAt);
+    if (pictures_) CopyToScreen(pictures_->Flag(flag), pictures_->Flag(flag).Rect(), kFlagAt + panelShift_);
     PanelChanged();
 }
 
@@ -133,7 +136,7 @@ std::vector<int> TEditWindow::Children(int key) const { return key == 0 ? std::v
 
 platform::DrawnItemFace TEditWindow::Face(int key) const {
     if (key != kPanelItem) return {};
-    return {QAccessible::StaticText, PanelText(), {}, kPanel, false};
+    return {QAccessible::StaticText, PanelText(), {}, kPanel.translated(panelShift_), false};
 }
 
 // The flag buttons report the flag the panel shows; the edit, which keeps
@@ -272,21 +275,40 @@ void TEditWindow::PaintScreen(const QRect&) {
     // All of it, so a grown window shows no black beside the panel.
     screen.Fill(screen.Rect(), platform::SystemColour::ButtonFace);
     if (State().notesForSelectedDate == kShowSelectedDate) CheckSelectedDateLater();
-    screen.Fill(kPanel, Qt::black);
-    screen.Fill(kPanel.adjusted(1, 1, -1, -1), Qt::white);
+    const QPoint shift = panelShift_;
+    const QRect panel = kPanel.translated(shift);
+    screen.Fill(panel, Qt::black);
+    screen.Fill(panel.adjusted(1, 1, -1, -1), Qt::white);
     const QColor blue = QColor::fromRgb(kPanelBlue);
-    screen.Text(QPoint(330, 60), QStringLiteral("Notes For:"), panelFont_, blue);
-    screen.Text(QPoint(330, 80), QString::fromLatin1(DayName(WeekdayOf(noteDate_)).data()), panelFont_, blue);
+    screen.Text(QPoint(330, 60) + shift, QStringLiteral("Notes For:"), panelFont_, blue);
+    screen.Text(QPoint(330, 80) + shift, QString::fromLatin1(DayName(WeekdayOf(noteDate_)).data()), panelFont_, blue);
     // A long date ("30 September 2026") takes a smaller cell rather than run
     // past the panel, a pixel clear of its edge.
-    const QPoint dateAt(310, 100);
+    const QPoint dateAt = QPoint(310, 100) + shift;
     const QString date = DateText(noteDate_);
-    const int room = kPanel.right() - 1 - dateAt.x();
+    const int room = panel.right() - 1 - dateAt.x();
     const QFont dateFont =
         platform::MakeFittingFont(QStringLiteral("Arial"), kPanelFontHeight, kPanelFontWeight, date, room);
     screen.Text(dateAt, date, dateFont, blue);
-    if (defaultFlagShown_) screen.Text(QPoint(320, 120), QStringLiteral("Default Flag Set"), panelFont_, blue);
-    if (pictures_ && ShowsFlag(currentFlag_)) screen.CopyFrom(pictures_->Flag(currentFlag_), kFlagAt);
+    if (defaultFlagShown_)
+        screen.Text(QPoint(320, 120) + shift, QStringLiteral("Default Flag Set"), panelFont_, blue);
+    if (pictures_ && ShowsFlag(currentFlag_)) screen.CopyFrom(pictures_->Flag(currentFlag_), kFlagAt + shift);
+}
+
+// The frame's default size shows the edit at its 280 x 200; what the frame
+// grows by, the edit grows by, and the panel keeps beside its right edge.
+void TEditWindow::resizeEvent(QResizeEvent* event) {
+    TBaseEditWindow::resizeEvent(event);
+    FitToSize();
+}
+
+void TEditWindow::FitToSize() {
+    const WindowFrame& frame = FrameOf(WorkingWindow::Notes);
+    const QSize bars = window()->size() - size();  // the tool bar above this client
+    const QSize atDefault = platform::OwnSizeForOuter(QSize(frame.width, frame.height)) - bars;
+    const QSize growth = (size() - atDefault).expandedTo(QSize(0, 0));
+    panelShift_ = QPoint(growth.width(), 0);
+    if (edit_) edit_->setGeometry(kEditAtDefaultSize.adjusted(0, 0, growth.width(), growth.height()));
 }
 
 // The close box: with unsaved text the question comes first, outside the

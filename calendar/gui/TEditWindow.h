@@ -43,11 +43,16 @@ public:
     // The text or the flag was changed since the note was loaded or saved.
     bool HasUnsavedText() const;
 
+    // At the frame's default size; a grown frame moves them right with the
+    // edit's right edge (PanelShift).
     static constexpr QRect kPanel{305, 50, 120, 95};
     static constexpr QPoint kFlagAt{395, 57};
+    static constexpr QRect kEditAtDefaultSize{10, 30, 280, 200};
+    QPoint PanelShift() const { return panelShift_; }
 
 protected:
     void PaintScreen(const QRect& area) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Also before the set-up has made the edit control.
@@ -59,6 +64,7 @@ private:
     enum class Outcome { Done, Refused, Gone };
 
     void ShowNoteOfDate();
+    void FitToSize();
     QString SaveQuestion() const;
     void RaiseOpenQuestion();
     Outcome SaveText();
@@ -103,6 +109,7 @@ private:
     NotesFile notes_;
     std::unique_ptr<CalendarPictures> pictures_;
     QFont panelFont_;
+    QPoint panelShift_;
     Date noteDate_;
     std::int32_t currentFlag_ = 0;
     bool defaultFlagShown_ = false;

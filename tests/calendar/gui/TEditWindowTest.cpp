@@ -13,6 +13,7 @@
 #include "calendar/core/DateHelpers.h"
 #include "calendar/gui/TNOTESEdit.h"
 #include "platform/AccessibleEvents.h"
+#include "platform/FrameGeometry.h"
 #include "platform/OwnedDialog.h"
 #include "tests/calendar/gui/CalendarFixture.h"
 #include "tests/support/FailingFileSystem.h"
@@ -105,6 +106,27 @@ TEST_F(NotesWindow, OpensOnTodayWithoutANote) {
     frame_->resize(800, 500);
     QCoreApplication::processEvents();
     EXPECT_EQ(Shown({700, 400}), platform::SystemColourValue(platform::SystemColour::ButtonFace).rgb() | 0xff000000u);
+}
+
+TEST_F(NotesWindow, TheEditGrowsWithTheFrameAndThePanelStaysBesideIt) {
+    Open();
+    const QSize bars = frame_->size() - window_->size();
+    frame_->resize(platform::OwnSizeForOuter({545, 300}));  // the frame's default size
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Edit().geometry(), QRect(10, 30, 280, 200));
+    EXPECT_EQ(Shown({305, 50}), 0xff000000u);
+
+    frame_->resize(platform::OwnSizeForOuter({545 + 200, 300 + 150}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window_->size(), platform::OwnSizeForOuter({745, 450}) - bars);
+    EXPECT_EQ(Edit().geometry(), QRect(10, 30, 480, 350));
+    EXPECT_EQ(Shown({505, 50}), 0xff000000u);  // the panel's outline, moved along
+    EXPECT_EQ(Shown({305, 50}), platform::SystemColourValue(platform::SystemColour::ButtonFace).rgb() | 0xff000000u);
+    EXPECT_TRUE(InkIn({530, 80, 90, 18}));  // "Thursday"
+
+    frame_->resize(300, 200);  // smaller than the default: the edit keeps its size
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Edit().geometry(), QRect(10, 30, 280, 200));
 }
 
 TEST_F(NotesWindow, LongDatesStayInsideThePanel) {
