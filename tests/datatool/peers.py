@@ -226,6 +226,20 @@ class Peers(unittest.TestCase):
             with open(first, "rb") as a, open(second, "rb") as b:
                 self.assertEqual(a.read(), b.read(), fmt)
 
+    def test_imports_side_by_side_never_take_each_other_for_the_desktop(self):
+        path = os.path.join(self.top, "in.csv")
+        with open(path, "w", newline="", encoding="utf-8") as f:
+            f.write(",".join(TITLES) + "\r\n3,Sam,,,,,,,\r\n")
+        # Into folders of their own all at once each goes ahead; into one
+        # folder each waits for the one before.
+        for folders in ([self.folder("side%d" % i) for i in range(8)], [self.data] * 4):
+            runs = [subprocess.Popen([TOOL, "--data-dir", d, "import-contacts", path], env=self.env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE) for d in folders]
+            for run in runs:
+                _, err = run.communicate()
+                self.assertEqual(run.returncode, 0, err.decode())
+        self.assertEqual(len(read_contacts(self.data)), 4)
+
     def test_check_reports_for_people_and_scripts(self):
         write_contacts(self.data, CONTACTS)
         with open(os.path.join(self.data, "pelmosee"), "ab") as f:
