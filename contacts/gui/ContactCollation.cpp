@@ -9,8 +9,12 @@ QString Folded(const std::string& bytes) { return ShownText(bytes).toCaseFolded(
 
 }  // namespace
 
+QLocale ContactCollation::CollationLocale(const QLocale& locale) {
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
 ContactCollation::ContactCollation(const ContactRegister& reg, const std::vector<int>& lines, ContactField column)
-    : reg_(reg), column_(column) {
+    : reg_(reg), collator_(CollationLocale(QLocale())), column_(column) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
     const auto build = [&](ContactField field, std::vector<std::optional<QCollatorSortKey>>& keys) {
         keys.assign(static_cast<std::size_t>(ContactRegister::kSlotCount), std::nullopt);

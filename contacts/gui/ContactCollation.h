@@ -1,6 +1,7 @@
 #pragma once
 // The list's text comparison: the platform's locale-aware collation, case
-// ignored. Keys for the sort column and for person are built once per sort
+// ignored. Under the C or POSIX locale, whose collation is code-point order
+// (accented names after Z), English collation stands in. Keys for the sort column and for person are built once per sort
 // (from case-folded texts, since the collator's own keys keep case in the C
 // locale) and every comparison is then a key comparison.
 
@@ -9,6 +10,7 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QLocale>
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
     ContactCollation(const ContactRegister& reg, const std::vector<int>& lines, ContactField column);
 
     int Compare(ContactField field, int slotA, int slotB) const override;
+
+    // The locale whose collation sorts the list, for the system's `locale`.
+    static QLocale CollationLocale(const QLocale& locale);
 
 private:
     const std::vector<std::optional<QCollatorSortKey>>* KeysOf(ContactField field) const;
