@@ -149,13 +149,58 @@ class HideWatcher final : public QObject {
 public:
     HideWatcher(QEventLoop& loop, QObject* parent) : QObject(parent), loop_(loop) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) loop_.quit();
+        // Minimised is not ended: MinimiseRefuser brings it back.
+        if (event->type() == QEvent::Hide && !static_cast<QWidget*>(watched)->isMinimized()) loop_.quit();
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QEventLoop& loop_;
 };
+
+// A dialog is never minimised: a window manager that offers the button
+// anyway takes the owner's window down with it (one transient group), and
+// the program would be left without a visible window.
+class MinimiseRefuser final : public QObject {
+public:
+    MinimiseRefuser(QWidget* owner, QObject* parent) : QObject(parent), owner_(owner) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            if (dialog->isMinimized()) {
+                QTimer::singleShot(0, dialog, [dialog, owner = owner_] {
+                    if (owner && owner->isMinimized()) owner->showNormal();
+                    dialog->showNormal();
+                    dialog->raise();
+                    dialog->activateWindow();
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+// A title, a system menu and a close box, never a minimise or maximise box;
+// above our own topmost windows (the Director palette) while any is shown,
+// since a dialog under one cannot be used.
+Qt::WindowFlags DialogFlags(const QDialog& dialog) {
+    Qt::WindowFlags flags = dialog.windowFlags() | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != &dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+// The owner shown as it was before the dialog: a window manager may have
+// minimised it along with the dialog.
+void ShowOwnerAgain(QWidget* window, bool wasShown) {
+    if (window && wasShown && window->isMinimized()) window->showNormal();
+}
 
 }  // namespace
 
@@ -192,9 +237,13 @@ bool IsClosing(const QWidget* widget) {
 int RunOwnedDialog(QDialog& dialog, QWidget* owner) {
     if (owner && IsClosing(owner)) return QDialog::Rejected;
     QWidget* window = owner ? owner->window() : nullptr;
-    if (window && dialog.parentWidget() != window) {
-        dialog.setParent(window, dialog.windowFlags() | Qt::Dialog);
-    }
+    const Qt::WindowFlags flags = DialogFlags(dialog);
+    if (window && dialog.parentWidget() != window)
+        dialog.setParent(window, flags);
+    else if (dialog.windowFlags() != flags)
+        dialog.setWindowFlags(flags);
+    const QPointer<QWidget> ownerWindow(window);
+    const bool ownerShown = window && window->isVisible() && !window->isMinimized();
     dialog.setWindowModality(Qt::NonModal);
     dialog.setResult(QDialog::Rejected);
 
@@ -204,6 +253,8 @@ int RunOwnedDialog(QDialog& dialog, QWidget* owner) {
     RunningEntry entry(window, &dialog);
     auto* watcher = new HideWatcher(loop, &dialog);
     dialog.installEventFilter(watcher);
+    auto* minimiseRefuser = new MinimiseRefuser(window, watcher);
+    dialog.installEventFilter(minimiseRefuser);
     QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
     QObject::connect(&dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
 
@@ -220,7 +271,9 @@ int RunOwnedDialog(QDialog& dialog, QWidget* owner) {
     }
 
     if (guard->isVisible()) loop.exec(QEventLoop::DialogExec);
+    ShowOwnerAgain(ownerWindow, ownerShown);
     if (!guard) return QDialog::Rejected;
+    guard->removeEventFilter(minimiseRefuser);
     guard->removeEventFilter(watcher);
     delete watcher;
     if (guard->isVisible()) guard->hide();

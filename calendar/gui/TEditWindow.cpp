@@ -345,6 +345,7 @@ bool TEditWindow::MayEndProgram() {
         return false;
     }
     if (!HasUnsavedText()) return true;
+    window()->raise();  // the note asked about is in sight
     platform::ClosingGuard guard(this);
     asking_ = true;
     const platform::MessageAnswer answer = platform::ShowMessage(

@@ -181,5 +181,44 @@ TEST_F(OwnedDialogTest, WorkingFrameCanOwnADialogWithoutHoldingTheMainFrame) {
     EXPECT_TRUE(workingClient->isEnabled());
 }
 
+// No minimise or maximise box; above our own topmost windows; and a window
+// manager that minimises it anyway (taking the owner along) gets both back.
+TEST_F(OwnedDialogTest, ADialogIsNeverLeftMinimisedNorUnderATopmostWindow) {
+    QWidget topmost(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    for (const bool topmostShown : {false, true}) {
+        SCOPED_TRACE(topmostShown);
+        topmost.setVisible(topmostShown);
+        QDialog dialog(nullptr, Qt::Dialog | Qt::WindowMinMaxButtonsHint);
+        OwnedDialogDriver driver;
+        Qt::WindowFlags shownFlags;
+        bool dialogBack = false;
+        driver.QueueAction([&](QDialog& shown) {
+            shownFlags = shown.windowFlags();
+            mainFrame.showMinimized();
+            shown.showMinimized();
+            QApplication::processEvents();
+            dialogBack = shown.isVisible() && !shown.isMinimized();
+            shown.reject();
+        });
+        RunOwnedDialog(dialog, client);
+        EXPECT_FALSE(shownFlags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(shownFlags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(shownFlags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(shownFlags.testFlag(Qt::WindowStaysOnTopHint), topmostShown);
+        EXPECT_TRUE(dialogBack);
+        EXPECT_TRUE(mainFrame.isVisible());
+        EXPECT_FALSE(mainFrame.isMinimized());
+    }
+}
+
+// An owner that was minimised before the dialog stays so.
+TEST_F(OwnedDialogTest, AnOwnerMinimisedBeforeTheDialogStaysMinimised) {
+    mainFrame.showMinimized();
+    QDialog dialog;
+    OwnedDialogDriver driver;
+    RunOwnedDialog(dialog, client);
+    EXPECT_TRUE(mainFrame.isMinimized());
+}
+
 }  // namespace
 }  // namespace vantory::platform
