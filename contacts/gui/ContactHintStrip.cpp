@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -57,6 +58,12 @@ platform::Picture DrawHintStrip() {
         strip.Text(QPoint(hint.x, hint.y), text, platform::FittedToWidth(font, text, hint.room), Qt::black);
     }
     return strip;
+}
+
+QString HintStripText() {
+    QStringList texts;
+    for (const Hint& hint : kHints) texts << QString::fromLatin1(hint.text);
+    return texts.join(u' ');
 }
 
 }  // namespace vantory

@@ -4,6 +4,8 @@
 
 #include "platform/Picture.h"
 
+#include <QString>
+
 namespace vantory {
 
 inline constexpr int kHintStripWidth = 644;
@@ -12,5 +14,9 @@ inline constexpr int kHintStripShownWidth = 640;  // what the window copies of i
 inline constexpr int kHintStripShownHeight = 24;
 
 platform::Picture DrawHintStrip();
+
+// What the strip says, as one text for assistive technology: its six texts
+// in reading order, each pair of lines one sentence.
+QString HintStripText();
 
 }  // namespace vantory

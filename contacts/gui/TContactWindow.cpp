@@ -125,6 +125,7 @@ bool TContactWindow::MakeList() {
     list_->setIconSize(QSize(16, 16));
     list_->setItemDelegateForColumn(0, new CategorySymbolDelegate(list_));
     list_->setAccessibleName(QStringLiteral("Contacts"));
+    list_->setAccessibleDescription(HintStripText());  // the strip above is only drawn
 
     // Blue on white, and the selection as plain to see when the list has no focus.
     QPalette palette = list_->palette();

@@ -204,6 +204,10 @@ TEST_F(ContactKeyboard, TheListIsNamedAndItsSymbolColumnGivesTheCategoryAsText) 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&List());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Contacts"));
+    // The drawn hint strip above it, read out with the list.
+    EXPECT_EQ(list->text(QAccessible::Description),
+              QStringLiteral("Right Click start of line to amend. Click column heading to sort, click again to reverse "
+                             "sort. Move the seperator between column headings for column width."));
     QAccessibleTableInterface* table = list->tableInterface();
     ASSERT_NE(table, nullptr);
     const char* categories[] = {"1", "2", "4"};
