@@ -68,19 +68,15 @@ public:
         return s;
     }
 
-    int Key() const { return key_; }
-    const DrawnAccessibility* Owner() const { return &owner_; }
-
 private:
     DrawnAccessibility& owner_;
     int key_;
 };
 
 int IndexIn(const DrawnAccessibility& owner, const std::vector<int>& keys, const QAccessibleInterface* child) {
-    const auto* item = dynamic_cast<const DrawnItem*>(child);
-    if (!item || item->Owner() != &owner) return -1;
-    const auto at = std::find(keys.begin(), keys.end(), item->Key());
-    return at == keys.end() ? -1 : static_cast<int>(at - keys.begin());
+    const int key = owner.KeyOf(child);
+    const auto at = std::find(keys.begin(), keys.end(), key);
+    return key < 0 || at == keys.end() ? -1 : static_cast<int>(at - keys.begin());
 }
 
 // The first of `keys` whose rectangle holds the screen point.
@@ -178,10 +174,17 @@ QAccessibleInterface* DrawnAccessibility::Item(int key) {
     if (key == 0) return Window();
     const auto at = items_.find(key);
     if (at != items_.end()) return at->second;
-    auto* item = new DrawnItem(*this, key);
+    QAccessibleInterface* item = source_.MakeItem(*this, key);
+    if (!item) item = new DrawnItem(*this, key);
     items_[key] = item;
     ids_[key] = QAccessible::registerAccessibleInterface(item);
     return item;
+}
+
+int DrawnAccessibility::KeyOf(const QAccessibleInterface* item) const {
+    for (const auto& [key, made] : items_)
+        if (made == item) return key;
+    return -1;
 }
 
 QAccessibleInterface* DrawnAccessibility::Window() const { return QAccessible::queryAccessibleInterface(&window_); }

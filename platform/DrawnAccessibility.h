@@ -27,6 +27,8 @@ struct DrawnItemFace {
     bool focusable = false;
 };
 
+class DrawnAccessibility;
+
 class DrawnItemSource {
 public:
     virtual ~DrawnItemSource() = default;
@@ -36,6 +38,9 @@ public:
     virtual DrawnItemFace Face(int key) const = 0;
     // The item that has the keyboard focus while the window has it; 0 none.
     virtual int FocusItem() const = 0;
+    // An item that is more than its face (a table with cells) has an
+    // interface of the source's own, made once for `key`; null: a plain item.
+    virtual QAccessibleInterface* MakeItem(DrawnAccessibility& /*owner*/, int /*key*/) const { return nullptr; }
 };
 
 class DrawnAccessibility final {
@@ -62,6 +67,8 @@ public:
     const DrawnItemSource& Source() const { return source_; }
     QAccessible::Role Role() const { return role_; }
     bool HasKey(int key) const;
+    // The key of one of this window's item interfaces; -1 for any other.
+    int KeyOf(const QAccessibleInterface* item) const;
 
     // The DrawnAccessibility of `widget`, or null.
     static DrawnAccessibility* Of(const QObject* widget);

@@ -1,5 +1,6 @@
 #include "puzzle/gui/PuzzleAccessible.h"
 
+#include "platform/AccessibleEvents.h"
 #include "puzzle/gui/TPuzzleWin.h"
 
 #include <QAccessibleTableInterface>
@@ -9,42 +10,73 @@ namespace {
 
 class CellAccessible;
 
-// The board: a table of side x side cells over the picture.
-class BoardAccessible final : public platform::AccessibleItem, public QAccessibleTableInterface {
+// The board: a table of side x side cells over the picture. Its cells are
+// made at the first question and end with it or with a board of another size.
+class BoardAccessible final : public QAccessibleInterface, public QAccessibleTableInterface {
 public:
-    BoardAccessible(PuzzleAccessible* owner, QWidget* widget, const platform::AccessibleItemSource* source)
-        : AccessibleItem(owner, widget, source, PuzzleAccessible::kBoardChild), owner_(owner) {}
+    BoardAccessible(platform::DrawnAccessibility& owner, const PuzzleItems& items) : owner_(owner), items_(items) {}
+    ~BoardAccessible() override { ForgetCells(); }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
     }
 
+    bool isValid() const override { return owner_.HasKey(PuzzleItems::kBoard); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_.Widget().window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return owner_.Window(); }
     int childCount() const override { return isValid() ? Side() * Side() : 0; }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) return nullptr;
         return cellAt(index / Side(), index % Side());
     }
-    int indexOfChild(const QAccessibleInterface* child) const override { return cells_.IndexOf(child); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [index, id] : cells_)
+            if (QAccessible::accessibleInterface(id) == child) return index;
+        return -1;
+    }
     QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint local = owner_.Widget().mapFromGlobal(QPoint(x, y));
         for (int row = 0; row < Side(); ++row)
             for (int column = 0; column < Side(); ++column)
-                if (cellAt(row, column)->rect().contains(x, y)) return cellAt(row, column);
+                if (items_.CellRect(row, column).contains(local)) return cellAt(row, column);
         return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const BoardCursor& c = items_.Window().Cursor();
+        return owner_.Widget().hasFocus() ? cellAt(c.Row(), c.Column()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        const platform::DrawnItemFace face = items_.Face(PuzzleItems::kBoard);
+        if (t == QAccessible::Name) return face.name;
+        if (t == QAccessible::Description) return face.description;
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const QRect r = items_.Face(PuzzleItems::kBoard).rect;
+        return {owner_.Widget().mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !owner_.Widget().isVisible();
+        s.focusable = true;
+        return s;
     }
 
     QAccessibleInterface* cellAt(int row, int column) const override;
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
-    int selectedCellCount() const override { return Window().Cursor().Picked() ? 1 : 0; }
+    int selectedCellCount() const override { return items_.Window().Cursor().Picked() ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override {
         QList<QAccessibleInterface*> cells;
-        const BoardCursor& c = Window().Cursor();
+        const BoardCursor& c = items_.Window().Cursor();
         if (const auto picked = c.Picked()) cells.append(cellAt(c.RowOf(*picked), c.ColumnOf(*picked)));
         return cells;
     }
-    QString columnDescription(int column) const override {
-        return QStringLiteral("Column %1").arg(column + 1);
-    }
+    QString columnDescription(int column) const override { return QStringLiteral("Column %1").arg(column + 1); }
     QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -58,20 +90,27 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    // The window tells of a new board size; the cells of the old one go.
-    void modelChange(QAccessibleTableModelChangeEvent*) override { cells_.Clear(); }
+    // A board of another size: the cells of the old one go.
+    void modelChange(QAccessibleTableModelChangeEvent*) override { ForgetCells(); }
 
-    QAccessibleInterface* MadeCell(int row, int column) const {
-        return row < Side() && column < Side() ? cells_.Made(row * Side() + column) : nullptr;
+    // The cell interface of `index` if a reader was given one.
+    QAccessibleInterface* MadeCell(int index) const {
+        const auto at = cells_.find(index);
+        return at == cells_.end() ? nullptr : QAccessible::accessibleInterface(at->second);
     }
-    PuzzleAccessible* Owner() const { return owner_; }
+    const PuzzleItems& Items() const { return items_; }
+    platform::DrawnAccessibility& Owner() const { return owner_; }
 
 private:
-    int Side() const { return owner_->Side(); }
-    const TPuzzleWin& Window() const { return owner_->Window(); }
+    int Side() const { return items_.Side(); }
+    void ForgetCells() {
+        for (const auto& [index, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+        cells_.clear();
+    }
 
-    PuzzleAccessible* owner_;
-    mutable platform::AccessibleItems cells_;
+    platform::DrawnAccessibility& owner_;
+    const PuzzleItems& items_;
+    mutable std::map<int, QAccessible::Id> cells_;  // by row * side + column
 };
 
 class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -93,18 +132,17 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        if (!isValid()) return {};
-        return t == QAccessible::Name ? Owner().CellName(row_, column_) : QString();
+        return isValid() && t == QAccessible::Name ? Items().CellName(row_, column_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
-        const QRect local = Owner().CellRect(row_, column_);
-        return QRect(Owner().Window().mapToGlobal(local.topLeft()), local.size());
+        const QRect local = Items().CellRect(row_, column_);
+        return QRect(board_->Owner().Widget().mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
-        return isValid() ? Owner().CellState(row_, column_) : QAccessible::State();
+        return isValid() ? Items().CellState(row_, column_) : QAccessible::State();
     }
 
     bool isSelected() const override { return state().selected; }
@@ -117,7 +155,7 @@ public:
     QAccessibleInterface* table() const override { return board_; }
 
 private:
-    const PuzzleAccessible& Owner() const { return *board_->Owner(); }
+    const PuzzleItems& Items() const { return board_->Items(); }
 
     BoardAccessible* board_;
     int row_;
@@ -126,133 +164,118 @@ private:
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
     if (row < 0 || column < 0 || row >= Side() || column >= Side()) return nullptr;
-    auto* self = const_cast<BoardAccessible*>(this);
-    return cells_.At(row * Side() + column, [self, row, column] { return new CellAccessible(self, row, column); });
+    const int index = row * Side() + column;
+    QAccessible::Id& id = cells_[index];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(
+            new CellAccessible(const_cast<BoardAccessible*>(this), row, column));
+    return QAccessible::accessibleInterface(id);
+}
+
+void Tell(QAccessibleInterface* item, QAccessible::Event type) {
+    QAccessibleEvent event(item, type);
+    platform::Announce(event);
 }
 
 }  // namespace
 
-PuzzleAccessible::PuzzleAccessible(TPuzzleWin* window) : DrawnWindowAccessible(window) {}
-
-void PuzzleAccessible::Install() { platform::InstallAccessibleFactory<TPuzzleWin, PuzzleAccessible>(); }
-
-const TPuzzleWin& PuzzleAccessible::Window() const { return *static_cast<const TPuzzleWin*>(widget()); }
-
-int PuzzleAccessible::Side() const { return Window().Board().GridSide(); }
-
-QAccessibleInterface* PuzzleAccessible::MakeItem(int index) {
-    if (index == kBoardChild) return new BoardAccessible(this, widget(), this);
-    return DrawnWindowAccessible::MakeItem(index);
+std::vector<int> PuzzleItems::Children(int key) const {
+    return key == 0 ? std::vector<int>{kBoard, kStatus} : std::vector<int>{};
 }
 
-QAccessibleInterface* PuzzleAccessible::focusChild() const {
-    return Window().hasFocus() ? FocusCell() : nullptr;
-}
-
-QString PuzzleAccessible::text(QAccessible::Text t) const {
-    switch (t) {
-    case QAccessible::Name: return QStringLiteral("Puzzle");
-    case QAccessible::Description:
-        return QStringLiteral("Arrow keys move over the board; Space or Return picks a piece up, a second press "
-                              "swaps it with the piece under the focus; Escape puts it back.");
-    default: return QAccessibleWidget::text(t);
+platform::DrawnItemFace PuzzleItems::Face(int key) const {
+    platform::DrawnItemFace face;
+    const PuzzleBoard& board = window_.Board();
+    if (key == kStatus) {
+        face.name = window_.StatusText();
+        face.rect = TPuzzleWin::kStatusArea;
+        return face;
     }
+    face.role = QAccessible::Table;
+    face.name = QStringLiteral("Puzzle board");
+    face.description = board.Active() ? QStringLiteral("%1 rows of %1 pieces").arg(Side())
+                                      : QStringLiteral("The whole picture; choose a difficulty to shuffle it.");
+    face.rect = QRect(0, 0, board.PictureWidth(), board.PictureHeight());
+    face.focusable = true;
+    return face;
 }
 
-QAccessibleInterface* PuzzleAccessible::Cell(int row, int column) const {
-    return static_cast<BoardAccessible*>(child(kBoardChild))->cellAt(row, column);
+QAccessibleInterface* PuzzleItems::MakeItem(platform::DrawnAccessibility& owner, int key) const {
+    return key == kBoard ? new BoardAccessible(owner, *this) : nullptr;
 }
 
-QAccessibleInterface* PuzzleAccessible::FocusCell() const {
-    const BoardCursor& c = Window().Cursor();
-    return Cell(c.Row(), c.Column());
-}
+int PuzzleItems::Side() const { return window_.Board().GridSide(); }
 
-QString PuzzleAccessible::CellName(int row, int column) const {
-    const TPuzzleWin& w = Window();
-    const PuzzleBoard& board = w.Board();
-    const int cell = w.Cursor().CellOf(row, column);
+QString PuzzleItems::CellName(int row, int column) const {
+    const PuzzleBoard& board = window_.Board();
+    const BoardCursor& cursor = window_.Cursor();
+    const int cell = column * Side() + row;
     // The whole picture shows while the board is inactive: every piece is in place.
     const bool inPlace = !board.Active() || board.IsCorrect(cell);
     QString name = QStringLiteral("Row %1, column %2, %3")
                        .arg(row + 1)
                        .arg(column + 1)
                        .arg(inPlace ? QStringLiteral("in place") : QStringLiteral("not in place"));
-    if (w.Cursor().Picked() == cell) name += QStringLiteral(", picked up");
+    if (cursor.Picked() == cell) name += QStringLiteral(", picked up");
     return name;
 }
 
-QRect PuzzleAccessible::CellRect(int row, int column) const {
-    const PuzzleBoard& board = Window().Board();
+QRect PuzzleItems::CellRect(int row, int column) const {
+    const PuzzleBoard& board = window_.Board();
     return QRect(column * board.CellWidth(), row * board.CellHeight(), board.CellWidth(), board.CellHeight());
 }
 
-QAccessible::State PuzzleAccessible::CellState(int row, int column) const {
-    const TPuzzleWin& w = Window();
+QAccessible::State PuzzleItems::CellState(int row, int column) const {
+    const BoardCursor& cursor = window_.Cursor();
     QAccessible::State s;
     s.focusable = true;
     s.selectable = true;
-    s.focused = w.hasFocus() && w.Cursor().Row() == row && w.Cursor().Column() == column;
-    s.selected = w.Cursor().Picked() == w.Cursor().CellOf(row, column);
-    if (!w.isVisible()) s.invisible = true;
+    s.focused = window_.hasFocus() && cursor.Row() == row && cursor.Column() == column;
+    s.selected = cursor.Picked() == column * Side() + row;
+    s.invisible = !window_.isVisible();
     return s;
 }
 
-QString PuzzleAccessible::ItemText(int index, QAccessible::Text text) const {
-    const TPuzzleWin& w = Window();
-    if (index == kStatusChild) return text == QAccessible::Name ? w.StatusText() : QString();
-    switch (text) {
-    case QAccessible::Name: return QStringLiteral("Puzzle board");
-    case QAccessible::Description:
-        if (!w.Board().Active()) return QStringLiteral("The whole picture; choose a difficulty to shuffle it.");
-        return QStringLiteral("%1 rows of %1 pieces").arg(Side());
-    default: return {};
-    }
-}
-
-QRect PuzzleAccessible::ItemRect(int index) const {
-    const PuzzleBoard& board = Window().Board();
-    if (index == kStatusChild) return TPuzzleWin::kStatusArea;
-    return QRect(0, 0, board.PictureWidth(), board.PictureHeight());
-}
-
-QAccessible::Role PuzzleAccessible::ItemRole(int index) const {
-    return index == kStatusChild ? QAccessible::StaticText : QAccessible::Table;
-}
-
-void PuzzleAccessible::BoardChanged() {
-    auto* board = static_cast<BoardAccessible*>(child(kBoardChild));
+void PuzzleItems::BoardChanged(platform::DrawnAccessibility& accessibility) {
+    auto* board = static_cast<BoardAccessible*>(accessibility.Item(kBoard));
     const int side = Side();
-    if (side != lastSide_) {
-        lastSide_ = side;
-        lastNames_.assign(static_cast<std::size_t>(side * side), QString());
-        lastSelected_.assign(static_cast<std::size_t>(side * side), false);
+    if (side != saidSide_) {
+        saidSide_ = side;
+        said_.clear();
         QAccessibleTableModelChangeEvent reset(board, QAccessibleTableModelChangeEvent::ModelReset);
         board->modelChange(&reset);
-        platform::NotifyAccessibleEvent(reset);
+        platform::Announce(reset);
     }
-    for (int row = 0; row < side; ++row)
-        for (int column = 0; column < side; ++column) {
-            const auto i = static_cast<std::size_t>(row * side + column);
-            const QString name = CellName(row, column);
-            const bool selected = CellState(row, column).selected;
-            QAccessibleInterface* cell = board->MadeCell(row, column);
-            if (name != lastNames_[i]) {
-                lastNames_[i] = name;
-                if (cell) platform::NotifyAccessible(cell, QAccessible::NameChanged);
-            }
-            if (selected != lastSelected_[i]) {
-                lastSelected_[i] = selected;
+    // Only the cells a reader was given are told of.
+    for (int index = 0; index < side * side; ++index) {
+        QAccessibleInterface* cell = board->MadeCell(index);
+        if (!cell) continue;
+        const int row = index / side, column = index % side;
+        const std::pair<QString, bool> now{CellName(row, column), CellState(row, column).selected};
+        const auto at = said_.find(index);
+        if (at != said_.end()) {
+            if (now.first != at->second.first) Tell(cell, QAccessible::NameChanged);
+            if (now.second != at->second.second) {
                 QAccessible::State changed;
                 changed.selected = true;
-                if (cell) platform::NotifyAccessibleState(cell, changed);
+                QAccessibleStateChangeEvent event(cell, changed);
+                platform::Announce(event);
             }
         }
-    RefreshItems(0, ItemCount());
+        said_[index] = now;
+    }
+    Tell(board, QAccessible::DescriptionChanged);
+    if (window_.StatusText() != saidStatus_) {
+        saidStatus_ = window_.StatusText();
+        accessibility.NamesChanged({kStatus});
+    }
 }
 
-void PuzzleAccessible::FocusChanged() {
-    if (Window().hasFocus()) platform::NotifyAccessible(FocusCell(), QAccessible::Focus);
+void PuzzleItems::FocusChanged(platform::DrawnAccessibility& accessibility) {
+    if (!window_.hasFocus()) return;
+    auto* board = static_cast<BoardAccessible*>(accessibility.Item(kBoard));
+    const BoardCursor& c = window_.Cursor();
+    Tell(board->cellAt(c.Row(), c.Column()), QAccessible::Focus);
 }
 
 }  // namespace vantory

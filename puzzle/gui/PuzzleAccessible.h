@@ -2,57 +2,53 @@
 // What a screen reader finds in the puzzle window: the board as a table of
 // cells, each named by its row, column and whether its piece is in place,
 // with the keyboard's focus cell focused and a picked-up piece selected; and
-// the status line as text. The window tells it of changes (BoardChanged,
-// FocusChanged) so that the events screen readers listen for go out.
+// the status line as text. The window keeps one PuzzleItems with its
+// DrawnAccessibility and tells it of changes (BoardChanged, FocusChanged) so
+// that the events screen readers listen for go out.
 
-#include "platform/AccessibleItem.h"
+#include "platform/DrawnAccessibility.h"
 
-#include <vector>
+#include <map>
 
 namespace vantory {
 
 class TPuzzleWin;
 
-class PuzzleAccessible final : public platform::DrawnWindowAccessible {
+class PuzzleItems final : public platform::DrawnItemSource {
 public:
-    explicit PuzzleAccessible(TPuzzleWin* window);
+    explicit PuzzleItems(const TPuzzleWin& window) : window_(window) {}
 
-    // Once per program: the factory that gives every puzzle window this interface.
-    static void Install();
-
+    enum Key { kBoard = 1, kStatus };
+    // Their places among the window's accessible children.
     static constexpr int kBoardChild = 0;
     static constexpr int kStatusChild = 1;
 
-    QAccessibleInterface* focusChild() const override;
-    QString text(QAccessible::Text t) const override;
+    std::vector<int> Children(int key) const override;
+    int Parent(int) const override { return 0; }
+    platform::DrawnItemFace Face(int key) const override;
+    int FocusItem() const override { return kBoard; }
+    QAccessibleInterface* MakeItem(platform::DrawnAccessibility& owner, int key) const override;
 
-    QAccessibleInterface* Cell(int row, int column) const;
-    QAccessibleInterface* FocusCell() const;
+    // After a redraw or a pick-up: what the cells, the board and the status
+    // line say now, where it changed.
+    void BoardChanged(platform::DrawnAccessibility& accessibility);
+    // The focus cell moved, or the window gained the focus.
+    void FocusChanged(platform::DrawnAccessibility& accessibility);
 
-    // After a redraw or a pick-up: names and states of the cells and the status.
-    void BoardChanged();
-    // The focus cell moved or the window gained the focus.
-    void FocusChanged();
-
-    const TPuzzleWin& Window() const;
-
-    // The cells' own answers, for the table and its cells.
+    // The cells' own answers.
     QString CellName(int row, int column) const;
     QRect CellRect(int row, int column) const;  // window coordinates
     QAccessible::State CellState(int row, int column) const;
     int Side() const;
+    const TPuzzleWin& Window() const { return window_; }
 
 private:
-    int ItemCount() const override { return 2; }
-    QAccessibleInterface* MakeItem(int index) override;
-    QString ItemText(int index, QAccessible::Text text) const override;
-    QRect ItemRect(int index) const override;
-    QAccessible::Role ItemRole(int index) const override;
-
-    // What the cells said at the last change, to tell only what changed.
-    std::vector<QString> lastNames_;
-    std::vector<bool> lastSelected_;
-    int lastSide_ = 0;
+    const TPuzzleWin& window_;
+    // What each cell interface said when last told, by cell index; the side
+    // they belong to.
+    std::map<int, std::pair<QString, bool>> said_;
+    int saidSide_ = 0;
+    QString saidStatus_;
 };
 
 }  // namespace vantory

@@ -88,7 +88,10 @@ TPuzzleWin::TPuzzleWin(QWidget* parent)
     setObjectName(kWorkingWindowClass.toString());
     SetCommands(this, kCommands);
     setFocusPolicy(Qt::StrongFocus);
-    PuzzleAccessible::Install();
+    setAccessibleName(QStringLiteral("Puzzle"));
+    setAccessibleDescription(QStringLiteral("Arrow keys move over the board; Space or Return picks a piece up, a "
+                                            "second press swaps it with the piece under the focus; Escape puts it "
+                                            "back."));
 }
 
 TPuzzleWin::~TPuzzleWin() {
@@ -226,7 +229,7 @@ void TPuzzleWin::ShowBoardImage(const QRect& area) {
 }
 
 void TPuzzleWin::TellAccessibleBoard() {
-    if (auto* accessible = dynamic_cast<PuzzleAccessible*>(platform::ActiveAccessible(this))) accessible->BoardChanged();
+    if (!closed_) items_.BoardChanged(accessibility_);
 }
 
 void TPuzzleWin::Announce(const CheckResult& events) {
@@ -461,8 +464,7 @@ bool TPuzzleWin::event(QEvent* event) {
 void TPuzzleWin::focusInEvent(QFocusEvent* event) {
     TBasePuzzle::focusInEvent(event);
     if (keyboardUsed_ && !boardImage_.isNull()) DrawMarks();
-    if (auto* accessible = dynamic_cast<PuzzleAccessible*>(platform::ActiveAccessible(this)))
-        accessible->FocusChanged();
+    items_.FocusChanged(accessibility_);
 }
 
 void TPuzzleWin::focusOutEvent(QFocusEvent* event) {
@@ -479,9 +481,7 @@ void TPuzzleWin::MoveFocus(int rows, int columns) {
     const bool moved = cursor_.Move(rows, columns);
     if (moved && wasShown) CopyToScreen(Picture(boardImage_), old, old.topLeft());
     DrawMarks();
-    if (moved || !wasShown)
-        if (auto* accessible = dynamic_cast<PuzzleAccessible*>(platform::ActiveAccessible(this)))
-            accessible->FocusChanged();
+    if (moved || !wasShown) items_.FocusChanged(accessibility_);
 }
 
 void TPuzzleWin::PressFocusCell() {

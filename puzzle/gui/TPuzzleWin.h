@@ -14,6 +14,7 @@
 #include "puzzle/core/BoardCursor.h"
 #include "puzzle/core/PuzzleBoard.h"
 #include "puzzle/gui/BoardPainter.h"
+#include "puzzle/gui/PuzzleAccessible.h"
 #include "puzzle/gui/PuzzlePictureReader.h"
 
 #include <QCursor>
@@ -155,6 +156,8 @@ private:
     BoardCursor cursor_;
     bool keyboardUsed_ = false;  // a key moved the focus since the last press of the mouse
     QString statusText_;
+    PuzzleItems items_{*this};
+    platform::DrawnAccessibility accessibility_{*this, items_, QAccessible::Client};
 
     static constexpr int kNoCell = 999;
 };

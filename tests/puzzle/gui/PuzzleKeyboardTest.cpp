@@ -39,7 +39,7 @@ protected:
         return win_->Screen().Image().copy(TPuzzleWin::kShownArea) == win_->BoardImage().copy(TPuzzleWin::kShownArea);
     }
     QAccessibleInterface* Accessible() const { return QAccessible::queryAccessibleInterface(win_.data()); }
-    QAccessibleInterface* BoardItem() const { return Accessible()->child(PuzzleAccessible::kBoardChild); }
+    QAccessibleInterface* BoardItem() const { return Accessible()->child(PuzzleItems::kBoardChild); }
     QAccessibleInterface* CellItem(int row, int column) const {
         return BoardItem()->tableInterface()->cellAt(row, column);
     }
@@ -150,13 +150,13 @@ TEST_F(PuzzleKeyboardTest, AccessibleTreeCarriesTheStatusAndTheCells) {
     QAccessibleInterface* window = Accessible();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->childCount(), 2);
-    QAccessibleInterface* status = window->child(PuzzleAccessible::kStatusChild);
+    QAccessibleInterface* status = window->child(PuzzleItems::kStatusChild);
     EXPECT_EQ(status->role(), QAccessible::StaticText);
     EXPECT_EQ(status->text(QAccessible::Name),
               QStringLiteral("Total Pieces: 16    Pieces Correct: 14    Pieces Incorrect: 2"));
     QAccessibleInterface* board = BoardItem();
     EXPECT_EQ(board->role(), QAccessible::Table);
-    EXPECT_EQ(window->indexOfChild(board), PuzzleAccessible::kBoardChild);
+    EXPECT_EQ(window->indexOfChild(board), PuzzleItems::kBoardChild);
     ASSERT_NE(board->tableInterface(), nullptr);
     EXPECT_EQ(board->tableInterface()->rowCount(), 4);
     EXPECT_EQ(board->tableInterface()->columnCount(), 4);
@@ -181,7 +181,8 @@ TEST_F(PuzzleKeyboardTest, AccessibleTreeCarriesTheStatusAndTheCells) {
     // The focus cell is focused and sent as the focus.
     events.Take();
     Key(Qt::Key_Down);
-    EXPECT_EQ(window->focusChild(), CellItem(1, 0));
+    EXPECT_EQ(window->focusChild(), board);
+    EXPECT_EQ(board->focusChild(), CellItem(1, 0));
     EXPECT_TRUE(CellItem(1, 0)->state().focused);
     EXPECT_FALSE(CellItem(0, 0)->state().focused);
     EXPECT_EQ(events.Take(QAccessible::Focus), std::vector<QString>{QStringLiteral("Row 2, column 1, in place")});
