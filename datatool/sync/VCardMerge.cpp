@@ -138,6 +138,8 @@ std::string MergeCard(std::string_view card, const ContactTexts& from, const Con
                 removed[*target] = true;
             } else {
                 ContentLine& line = lines[*target];
+                // A phone written as a URI (vCard 4.0) stays one.
+                if (name == "TEL" && UpperAscii(line.Value().substr(0, 4)) == "TEL:") value = "tel:" + *value;
                 line = Made((KeepsPrefix(line) ? std::string(line.Prefix()) : std::string(name)) + ":" + *value);
             }
         }

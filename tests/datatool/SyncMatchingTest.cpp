@@ -141,6 +141,11 @@ TEST(VCardMergeTest, EmptiedFieldsLoseTheirLineAndNewOnesComeBeforeTheEnd) {
     EXPECT_NE(merged.find("+1 111"), std::string::npos);
     EXPECT_NE(merged.find("X-VANTORY-REF1:R1\r\nEND:VCARD"), std::string::npos);
     EXPECT_NE(merged.find("N:Zed;Berta;;;"), std::string::npos);
+
+    const std::string uri = "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:U\r\nTEL;VALUE=uri;TYPE=cell:tel:+1-555\r\nEND:VCARD\r\n";
+    ContactTexts u = Read(uri), v = Read(uri);
+    v.phone = "+1-556";
+    EXPECT_NE(MergeCard(uri, u, v).find("TEL;VALUE=uri;TYPE=cell:tel:+1-556\r\n"), std::string::npos);
 }
 
 TEST(VCardMergeTest, NewCardsAreVersionThreeWithUidAndReadBackWhole) {
