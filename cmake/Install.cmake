@@ -51,14 +51,15 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/help/korvt.html ${desktop_src}/cop
 # Debian wants the manual pages and the change log compressed, without a time
 # stamp (gzip -n) so that two builds give the same package.
 find_program(VANTORY_GZIP gzip REQUIRED)
-foreach(page vantory-desktop.1 vantory-data.1 changelog)
+foreach(page vantory-desktop.1 vantory-data.1 vantory-sync-round.1 changelog)
   add_custom_command(OUTPUT ${desktop_out}/${page}.gz
     COMMAND ${VANTORY_GZIP} -9nc ${desktop_src}/${page} > ${desktop_out}/${page}.gz
     DEPENDS ${desktop_src}/${page} VERBATIM)
 endforeach()
 add_custom_target(vantory-desktop-docs ALL
-  DEPENDS ${desktop_out}/vantory-desktop.1.gz ${desktop_out}/vantory-data.1.gz ${desktop_out}/changelog.gz)
-install(FILES ${desktop_out}/vantory-desktop.1.gz ${desktop_out}/vantory-data.1.gz
+  DEPENDS ${desktop_out}/vantory-desktop.1.gz ${desktop_out}/vantory-data.1.gz ${desktop_out}/vantory-sync-round.1.gz
+    ${desktop_out}/changelog.gz)
+install(FILES ${desktop_out}/vantory-desktop.1.gz ${desktop_out}/vantory-data.1.gz ${desktop_out}/vantory-sync-round.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${desktop_out}/changelog.gz DESTINATION ${doc_dir})
 
