@@ -279,6 +279,7 @@ TEST_F(CommandsTest, WrongUsageIsRefusedBeforeAnythingRuns) {
         {"export-contacts"},         {"import-contacts"},           {"check", "--replace"},
         {"frobnicate"},              {"--data-dir", "x", "--user-data", "check"},
         {"export-notes", "--format", "csv"}, {"check", "extra"}, {"export-contacts", "--format", "vcard", "--output", "pelmosee"},
+        {"sync-vdir"}, {"sync-vdir", "--contacts"}, {"sync-vdir", "--notes", "n", "--replace"},
     };
     for (const auto& args : wrong) EXPECT_EQ(Tool(args, lock).status, kExitUsage) << args[0];
     EXPECT_FALSE(Files().Exists(kContactsFile));
