@@ -13,9 +13,9 @@ namespace vantory {
 class BoardCursor {
 public:
     struct Press {
-        bool droppedOn = false;   // false: picked up `from`
-        std::int32_t from = 0;    // the piece picked up
-        std::int32_t to = 0;      // where it was dropped (when droppedOn)
+        bool droppedOn = false;  // false: picked up `from`
+        std::int32_t from = 0;   // the piece picked up
+        std::int32_t to = 0;     // where it was dropped (when droppedOn)
     };
 
     // A board of `side` cells each way: the focus is kept on it, a pick-up

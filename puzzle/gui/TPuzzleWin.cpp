@@ -89,9 +89,9 @@ TPuzzleWin::TPuzzleWin(QWidget* parent)
     SetCommands(this, kCommands);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Puzzle"));
-    setAccessibleDescription(QStringLiteral("Arrow keys move over the board; Space or Return picks a piece up, a "
-                                            "second press swaps it with the piece under the focus; Escape puts it "
-                                            "back."));
+    setAccessibleDescription(
+        QStringLiteral("Arrow keys move over the board; Space or Return picks a piece up, a second press swaps it "
+                       "with the piece under the focus; Escape puts it back."));
 }
 
 TPuzzleWin::~TPuzzleWin() {
@@ -533,7 +533,8 @@ void TPuzzleWin::DrawMarks() {
     };
     if (const auto picked = cursor_.Picked()) frame(CellArea(*picked), kMarkWidth, kPickedMark);
     QRect focus = CellArea(cursor_.FocusCell());
-    if (cursor_.Picked() == cursor_.FocusCell()) focus = focus.adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth);
+    if (cursor_.Picked() == cursor_.FocusCell())
+        focus = focus.adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth);
     frame(focus, 1, Qt::black);
     frame(focus.adjusted(1, 1, -1, -1), 1, Qt::white);
     frame(focus.adjusted(2, 2, -2, -2), 1, Qt::black);

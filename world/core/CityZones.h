@@ -15,7 +15,7 @@ struct CityZone {
     std::string_view zone;  // IANA time-zone id
 };
 
-inline constexpr std::array<CityZone, kCityLabels.size()> kCityZones {{
+inline constexpr std::array<CityZone, kCityLabels.size()> kCityZones{{
     {"Casablanca", "Africa/Casablanca"},
     {"London", "Europe/London"},
     {"Moscow", "Europe/Moscow"},

@@ -17,7 +17,7 @@ QString CityLocalTime(std::size_t index, std::int64_t epochSeconds) {
     // English names whatever the desktop's language, as the view's own texts.
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
     return QStringLiteral("%1 (%2)").arg(english.toString(at, QStringLiteral("HH:mm, dddd d MMMM yyyy")),
-                                          zone.abbreviation(at));
+                                         zone.abbreviation(at));
 }
 
 QString CityWithLocalTime(std::size_t index, std::int64_t epochSeconds) {

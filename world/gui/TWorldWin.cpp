@@ -3,8 +3,8 @@
 #include "base/core/CommandIds.h"
 #include "base/core/ParameterFile.h"
 #include "base/gui/WorkingWindowClose.h"
-#include "platform/FastTimer.h"
 #include "platform/AccessibleEvents.h"
+#include "platform/FastTimer.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
 #include "platform/OwnedDialog.h"
@@ -64,8 +64,8 @@ TWorldWin::TWorldWin(QWidget* parent, std::uint32_t planeSeed)
     SetCommands(this, kCommands);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("World Time View"));
-    setAccessibleDescription(QStringLiteral("The map, its hour scale and the city names are approximate; each "
-                                            "city's item gives its exact local time."));
+    setAccessibleDescription(QStringLiteral(
+        "The map, its hour scale and the city names are approximate; each city's item gives its exact local time."));
 }
 
 TWorldWin::~TWorldWin() {
@@ -217,8 +217,7 @@ QRect TWorldWin::PickArea() const {
 
 // Straight onto the screen, not into the composed picture.
 void TWorldWin::ShowHomePrompt() {
-    promptArea_ = texts_.Draw(Screen(), kHomePromptAt, QString::fromLatin1(kHomePrompt), texts_.fonts.prompt,
-                              Aqua());
+    promptArea_ = texts_.Draw(Screen(), kHomePromptAt, QString::fromLatin1(kHomePrompt), texts_.fonts.prompt, Aqua());
     ScreenChanged(promptArea_);
 }
 

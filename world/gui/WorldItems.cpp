@@ -82,8 +82,8 @@ platform::DrawnItemFace WorldItems::Face(int key) const {
         const bool earlier = key == kEarlierDay;
         const WorldText& day = earlier ? time.earlierDay : time.laterDay;
         face.name = Latin1(day.text);
-        face.description = earlier ? QStringLiteral("The day of the hours in blue")
-                                   : QStringLiteral("The day of the hours in black");
+        face.description =
+            earlier ? QStringLiteral("The day of the hours in blue") : QStringLiteral("The day of the hours in black");
         face.rect = TextRect(day, fonts.scale);
         break;
     }
@@ -102,10 +102,10 @@ platform::DrawnItemFace WorldItems::Face(int key) const {
         break;
     case kHomePick: {
         face.name = QString::fromLatin1(kHomePrompt);
-        face.description = QStringLiteral("Arrow keys move the cross-hair, with Shift by an hour; Return stores "
-                                          "the home, Escape cancels.");
-        const QString city =
-            CityNear(window_.CrossHair().value_or(window_.mapFromGlobal(platform::PointerPosition())));
+        face.description = QStringLiteral(
+            "Arrow keys move the cross-hair, with Shift by an hour; Return stores "
+            "the home, Escape cancels.");
+        const QString city = CityNear(window_.CrossHair().value_or(window_.mapFromGlobal(platform::PointerPosition())));
         if (!city.isEmpty()) face.description += QStringLiteral(" The cross-hair is near %1.").arg(city);
         face.rect = QRect(kHomePromptAt, platform::TextCellSize(face.name, fonts.prompt));
         face.focusable = true;

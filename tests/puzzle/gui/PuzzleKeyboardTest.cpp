@@ -1,10 +1,10 @@
 // The puzzle from the keyboard and through its accessible tree: the focus
 // cell, the pick-up and swap with a drag's sounds and counts, Escape, the
 // marks that only the keyboard brings, and what a screen reader is told.
+#include "platform/AccessibleEvents.h"
 #include "puzzle/core/PuzzleCommands.h"
 #include "puzzle/gui/PuzzleAccessible.h"
 #include "tests/puzzle/gui/PuzzleWindowFixture.h"
-#include "platform/AccessibleEvents.h"
 
 #include <QAccessibleTableInterface>
 #include <QApplication>
