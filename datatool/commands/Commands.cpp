@@ -128,13 +128,15 @@ void List(std::ostream& err, const InputProblems& problems, std::string_view hea
 
 // What the import leaves out or changes, then what it noticed; with
 // --strict a loss refuses the import (the status then says so).
-std::optional<int> Report(std::ostream& err, const ImportReport& report, bool strict) {
+// `leftOutBesides`: something the report does not list was left out too
+// (notes skipped on dates that have one).
+std::optional<int> Report(std::ostream& err, const ImportReport& report, bool strict, bool leftOutBesides = false) {
     const auto losses = report.LossLines(), warnings = report.WarningLines();
     if (!losses.empty()) err << "Not kept or changed:\n";
     for (const std::string& l : losses) err << "  " << l << "\n";
     if (!warnings.empty()) err << "Noticed, nothing lost:\n";
     for (const std::string& w : warnings) err << "  " << w << "\n";
-    if (!strict || !report.HasLosses()) return std::nullopt;
+    if (!strict || !(report.HasLosses() || leftOutBesides)) return std::nullopt;
     err << "Import refused (--strict), nothing was written.\n";
     return kExitFound;
 }
@@ -344,7 +346,7 @@ int ImportNotes(const CommandLine& line, const std::string& input, const WriteLo
         return kExitFound;
     }
     List(err, plan.skipped, "Skipped:");
-    if (const auto refused = Report(err, report, line.strict)) return *refused;
+    if (const auto refused = Report(err, report, line.strict, !plan.skipped.empty())) return *refused;
     const std::size_t replaced =
         static_cast<std::size_t>(std::count_if(plan.notes.begin(), plan.notes.end(), [](const NoteToSave& n) { return n.replaces; }));
     const std::string summary = Count(read.events.size(), "event", "events") + " as " +

@@ -261,6 +261,12 @@ TEST_F(CommandsTest, EveryImportReportsWhatItLeftOutAndStrictRefusesThen) {
     EXPECT_EQ(notes.err, "Noticed, nothing lost:\n  1 event: No value for DESCRIPTION property (event 1 \"a\")\n");
     EXPECT_EQ(notes.out, "Imported 2 events as 1 note (0 replacing a note), 0 skipped.\n");
     EXPECT_NE(Tool({"export-notes"}, lock).out.find("DESCRIPTION:a\\nb"), std::string::npos);
+    // Again, the date has its note now: skipped, which --strict refuses.
+    const std::string before = Read("pelmotnf");
+    const Result again = Tool({"import-notes", "--strict", "in.ics"}, lock);
+    EXPECT_EQ(again.status, kExitFound);
+    EXPECT_NE(again.err.find("Import refused (--strict), nothing was written."), std::string::npos) << again.err;
+    EXPECT_EQ(Read("pelmotnf"), before);
 }
 
 TEST_F(CommandsTest, AnExportFromAFolderWithoutTheFileSaysSo) {
