@@ -14,6 +14,7 @@
 #include "puzzle/core/PuzzleMessages.h"
 
 #include <memory>
+#include <vector>
 
 namespace vantory::reliability {
 namespace {
@@ -114,6 +115,16 @@ Outcome NoteRemove() {
     return FromStatus(r.signal);
 }
 Outcome NoteFollowUp() { return SaveNote(Date{2000, 1, 1}, 3, "Later note"); }
+// An import's batch: a replacement and two new notes in one rewrite.
+Outcome NoteSaveBatch() {
+    NotesFile notes;
+    const std::vector<NoteToStore> batch{{Date{1998, 11, 25}, 1, "Imported over it"},
+                                         {Date{1999, 3, 1}, kFlagNotChosen, "Imported 1"},
+                                         {Date{1999, 3, 2}, 4, "Imported 2"}};
+    const SaveNoteResult r = notes.SaveNotes(batch);
+    if (r.outcome != SaveOutcome::Saved) return {false, r.message ? r.message->text : "refused"};
+    return FromStatus(r.signal);
+}
 
 Outcome ParameterSignal() { return FromStatus(SignalNotesChanged()); }
 Outcome ParameterClear() {
@@ -181,6 +192,7 @@ const std::vector<WritePath>& WritePaths() {
         {"note-save-new", NoteSaveNew, NoteFollowUp},
         {"note-save-replace", NoteSaveReplace, NoteFollowUp},
         {"note-remove", NoteRemove, NoteFollowUp},
+        {"note-save-batch", NoteSaveBatch, NoteFollowUp},
         {"parameter-signal", ParameterSignal, ParameterFollowUp, false, ParameterClear},
         {"parameter-clear", ParameterClear, ParameterFollowUp},
         {"parameter-home", ParameterHome, ParameterFollowUp},
