@@ -31,9 +31,9 @@ UserMessage SelectLineToDeleteMessage() {
 }
 
 UserMessage DeleteContactQuestion(const ContactTexts& contact) {
-    return {"DELETE: " + OneLine(contact.category) + ' ' + OneLine(contact.person) + ' ' +
-                OneLine(contact.organization),
-            "Delete this contact record?", MessageIcon::Question};
+    return {
+        "DELETE: " + OneLine(contact.category) + ' ' + OneLine(contact.person) + ' ' + OneLine(contact.organization),
+        "Delete this contact record?", MessageIcon::Question};
 }
 
 UserMessage FinishAddingFirstMessage() {
@@ -42,13 +42,14 @@ UserMessage FinishAddingFirstMessage() {
 }
 
 UserMessage ExpandedViewTipsMessage() {
-    return {"Tip 1.  With this expanded view window open, select a contact by click on it's Category symbol on the "
-            "left hand end of the line.  Then you can use the UP and DOWN ARROWS to move around contacts and show "
-            "the expanded information.\tTip 2.  You can select text in the expanded information window by swiping "
-            "the text with the mouse, then press CTRL+INSERT buttons to capture the information in the windows "
-            "clipboard.  Then you could go to another application and press SHIFT+INSERT buttons to paste the "
-            "information you captured.",
-            "TIPS", MessageIcon::Information};
+    return {
+        "Tip 1.  With this expanded view window open, select a contact by click on it's Category symbol on the "
+        "left hand end of the line.  Then you can use the UP and DOWN ARROWS to move around contacts and show "
+        "the expanded information.\tTip 2.  You can select text in the expanded information window by swiping "
+        "the text with the mouse, then press CTRL+INSERT buttons to capture the information in the windows "
+        "clipboard.  Then you could go to another application and press SHIFT+INSERT buttons to paste the "
+        "information you captured.",
+        "TIPS", MessageIcon::Information};
 }
 
 UserMessage TextNotFoundMessage(const std::string& text) {
@@ -56,23 +57,26 @@ UserMessage TextNotFoundMessage(const std::string& text) {
 }
 
 UserMessage OptionsFileProblemMessage() {
-    return {"seems to be a problem with the pelmopto file.  exit the whole program and then try again.  If still "
-            "a problem, exit the whole program and delete the pelmopto file.  The software should then re create "
-            "it for you, some settings will revert to standard",
-            "A problem", MessageIcon::Information};
+    return {
+        "seems to be a problem with the pelmopto file.  exit the whole program and then try again.  If still "
+        "a problem, exit the whole program and delete the pelmopto file.  The software should then re create "
+        "it for you, some settings will revert to standard",
+        "A problem", MessageIcon::Information};
 }
 
 UserMessage ColumnWidthsSetMessage() {
-    return {"Your current column widths are now set and will be used automatically when you start up the contact "
-            "window.  You can still change them and set them as often as you like, or reset them to the standard "
-            "program defaults.",
-            "Column widths are set", MessageIcon::Information};
+    return {
+        "Your current column widths are now set and will be used automatically when you start up the contact "
+        "window.  You can still change them and set them as often as you like, or reset them to the standard "
+        "program defaults.",
+        "Column widths are set", MessageIcon::Information};
 }
 
 UserMessage ResetColumnWidthsQuestion() {
-    return {"This will reset the column widths to the system defaults.  Also next time you use the contact window "
-            "it will use these standard defaults.  OK?",
-            "Reset column widths to standard defaults", MessageIcon::Question};
+    return {
+        "This will reset the column widths to the system defaults.  Also next time you use the contact window "
+        "it will use these standard defaults.  OK?",
+        "Reset column widths to standard defaults", MessageIcon::Question};
 }
 
 }  // namespace vantory

@@ -32,7 +32,7 @@ inline std::array<int, kContactFieldCount> ListColumnWidths(const ContactsRunMem
     std::array<int, kContactFieldCount> widths{};
     for (std::size_t c = 0; c < widths.size(); ++c)
         widths[c] = memory.contactWidthsSaved == 1 ? SaneColumnWidth(memory.contactColumnWidths[c])
-                                                    : kContactColumns[c].defaultWidth;
+                                                   : kContactColumns[c].defaultWidth;
     return widths;
 }
 

@@ -70,7 +70,8 @@ const CommandRow<TContactWindow> TContactWindow::kCommands[] = {
 };
 
 TContactWindow::TContactWindow(QWidget* parent, IconLoader icons)
-    : TBaseContact(parent), iconLoader_(std::move(icons)) {
+    : TBaseContact(parent),
+      iconLoader_(std::move(icons)) {
     SetCommands(this, kCommands);
 }
 
@@ -240,7 +241,8 @@ void TContactWindow::LineStateChanged() {
 
 bool TContactWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (list_ && watched == list_->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    if (list_ && watched == list_->viewport() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
             RightClicked(mouse->position().toPoint());
@@ -510,8 +512,7 @@ void TContactWindow::SetColumnWidths() {
     CloseExpandedView();
     CloseContactDialog();
     ContactColumnWidths widths{};
-    for (int c = 0; c < kContactFieldCount; ++c)
-        widths[static_cast<std::size_t>(c)] = list_->header()->sectionSize(c);
+    for (int c = 0; c < kContactFieldCount; ++c) widths[static_cast<std::size_t>(c)] = list_->header()->sectionSize(c);
     if (SaveContactColumnWidths(widths) != IoStatus::Ok) {
         ShowOptionsProblem();
         return;

@@ -44,10 +44,10 @@ TEST_F(ContactFindTest, TypedLettersFindTheNextLineBeginningWithThemRoundPastThe
         {"B", Position(3) + 1, 0},  // the next one: bob
         {"b", Position(0) + 1, 3},  // round past the end to Bea again
         {"bo", 0, 0},
-        {"\xE9", 0, 1},    // e acute typed finds Émile
+        {"\xE9", 0, 1},  // e acute typed finds Émile
         {"x", 0, -1},
         {"", 0, -1},
-        {"a", 99, 2},      // a start outside the list is the first line
+        {"a", 99, 2},  // a start outside the list is the first line
     };
     for (const Case& c : cases) {
         const int found = FindLineStartingWith(*reg, lines, ContactField::Person, c.prefix, c.from);

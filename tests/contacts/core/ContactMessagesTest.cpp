@@ -11,7 +11,7 @@ namespace {
 TEST(ContactMessages, TheDeleteQuestionNamesTheContactOnOneLineInUtf8) {
     ContactTexts contact;
     contact.category = "3";
-    contact.person = "Ren\xE9";                    // Windows-1252 e acute
+    contact.person = "Ren\xE9";                     // Windows-1252 e acute
     contact.organization = "Smith\r\nand\rSons\n";  // every kind of break a space
     contact.phone = "0123";                         // not named
     const UserMessage question = DeleteContactQuestion(contact);

@@ -141,12 +141,10 @@ TEST_F(ContactKeyboard, TypedLettersMoveToTheNextLineOfTheSortColumnAndChangeNot
         const char* selected;
     };
     const Step steps[] = {
-        {"a", false, kAlfa},
-        {"z", false, kZebra},  // round past the end
-        {"g", false, kGolf},
-        {"g", false, "Gamma, Ann"},  // the next line with the same letter
-        {"ga", true, "Gamma, Ann"},  // "g" finds Golf, "ga" goes on to Gamma
-        {"gx", true, "Gamma, Ann"},  // no line begins with "gx": the selection stays
+        {"a", false, kAlfa},        {"z", false, kZebra},        // round past the end
+        {"g", false, kGolf},        {"g", false, "Gamma, Ann"},  // the next line with the same letter
+        {"ga", true, "Gamma, Ann"},                              // "g" finds Golf, "ga" goes on to Gamma
+        {"gx", true, "Gamma, Ann"},                              // no line begins with "gx": the selection stays
     };
     for (const Step& step : steps) {
         Type(QString::fromLatin1(step.typed), step.together);
@@ -228,8 +226,8 @@ QString AccessibleName(QWidget* widget) {
 
 TEST_F(ContactKeyboard, TheDialogsFieldsAndTheLegendAreNamed) {
     AContactDlg dialog(ContactTexts{});
-    const char* dialogNames[] = {"Category", "Name", "Organization", "Address", "Phone",
-                                 "email",    "ref 1.", "ref 2.",     "comments"};
+    const char* dialogNames[] = {"Category", "Name",   "Organization", "Address", "Phone",
+                                 "email",    "ref 1.", "ref 2.",       "comments"};
     for (std::size_t f = 0; f < kContactDialogFields.size(); ++f)
         EXPECT_EQ(AccessibleName(dialog.Control(kContactDialogFields[f])), QString::fromLatin1(dialogNames[f])) << f;
     for (int image = 0; image < 10; ++image) {
