@@ -41,20 +41,6 @@ std::string_view ContentLine::Value() const {
     return colon == std::string_view::npos ? std::string_view() : std::string_view(logical).substr(colon + 1);
 }
 
-std::string ContentLine::Param(std::string_view key) const {
-    const std::string prefix = UpperAscii(Prefix());
-    std::size_t at = 0;
-    while ((at = prefix.find(';', at)) != std::string::npos) {
-        ++at;
-        const std::string_view rest = std::string_view(prefix).substr(at);
-        if (rest.substr(0, key.size()) == key && rest.size() > key.size() && rest[key.size()] == '=') {
-            const std::string_view value = rest.substr(key.size() + 1);
-            return std::string(value.substr(0, value.find(';')));
-        }
-    }
-    return {};
-}
-
 std::vector<ContentLine> SplitContentLines(std::string_view file) {
     std::vector<ContentLine> lines;
     std::size_t start = 0;
@@ -106,12 +92,6 @@ std::string EscapeText(std::string_view utf8) {
         default: out += c;
         }
     }
-    return out;
-}
-
-std::string Joined(const std::vector<ContentLine>& lines) {
-    std::string out;
-    for (const ContentLine& line : lines) out += line.raw;
     return out;
 }
 

@@ -17,8 +17,6 @@ struct ContentLine {
     // Everything before the value's colon ("item1.TEL;TYPE=CELL").
     std::string_view Prefix() const;
     std::string_view Value() const;
-    // The value of parameter `key` (upper case), upper-cased; empty when absent.
-    std::string Param(std::string_view key) const;
 };
 
 std::vector<ContentLine> SplitContentLines(std::string_view file);
@@ -30,8 +28,6 @@ std::string FoldedLine(std::string_view logical);
 // A text value escaped as both formats escape it: backslash, comma,
 // semicolon and line break (LF).
 std::string EscapeText(std::string_view utf8);
-
-std::string Joined(const std::vector<ContentLine>& lines);
 
 std::string UpperAscii(std::string_view s);
 
