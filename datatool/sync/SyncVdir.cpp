@@ -155,6 +155,78 @@ void Gather(Side& side, SidePlan<Item>& plan) {
     side.newData = std::move(plan.dataFile);
 }
 
+// What the run does or did, beyond the counts: left out, kept on both
+// sides, changed on the way in or kept only in the vdir.
+void Report(const std::vector<Side>& sides, std::ostream& out) {
+    bool leftOut = false;
+    for (const Side& s : sides) leftOut = leftOut || !s.leftOut.empty();
+    if (leftOut) {
+        out << "Left out, tried again next run:\n";
+        for (const Side& s : sides)
+            for (const InputProblem& p : s.leftOut) out << "  " << s.title << " " << Describe(p) << "\n";
+    }
+    for (const Side& s : sides)
+        for (const std::string& k : s.kept) out << "Kept on both sides: " << s.title << " " << k << "\n";
+    // What came into the data files changed, or is held only by the vdir's copy.
+    for (const Side& s : sides) {
+        if (s.report.HasLosses()) {
+            out << s.title << " changed on the way into " << s.dataFile << ", or kept only in the vdir:\n";
+            for (const std::string& line : s.report.LossLines()) out << "  " << line << "\n";
+        }
+        if (!s.report.WarningLines().empty()) {
+            out << s.title << ", noticed, nothing lost:\n";
+            for (const std::string& line : s.report.WarningLines()) out << "  " << line << "\n";
+        }
+    }
+}
+
+// The writes, in the order described at the top of this file.
+bool WriteAll(const std::vector<Side>& sides, const std::string& nextText, const std::string& lastText,
+              std::ostream& err) {
+    bool conflicts = false;
+    for (const Side& s : sides) conflicts = conflicts || !s.conflicts.empty();
+    const char* unfinished = "; the next run finishes the job.\n";
+    if (conflicts && !MakeFolder(kConflictsFolder, err)) return false;
+    for (const Side& s : sides)
+        for (const ConflictCopy& c : s.conflicts)
+            if (ReplaceFile(std::string(kConflictsFolder) + "/" + c.item, AsBytes(c.content)) != IoStatus::Ok) {
+                err << "vantory-data: cannot save the conflicting version of " << c.item << "; nothing was synced\n";
+                return false;
+            }
+    int written = 0;
+    for (const Side& s : sides)
+        if (!WriteVdir(s, written, err)) {
+            if (written == 0) err << "vantory-data: nothing was written.\n";
+            else err << "vantory-data: the vdirs are partly written" << unfinished;
+            return false;
+        }
+    bool dataChanges = false;
+    for (const Side& s : sides) dataChanges = dataChanges || s.newData;
+    if (dataChanges) {
+        if (ReplaceFile(kSyncPendingFile, AsBytes(nextText)) != IoStatus::Ok) {
+            err << "vantory-data: cannot write " << kSyncPendingFile << unfinished;
+            return false;
+        }
+        for (const Side& s : sides) {
+            if (!s.newData) continue;
+            if (ReplaceFile(s.dataFile, *s.newData) != IoStatus::Ok) {
+                err << "vantory-data: cannot write " << s.dataFile << unfinished;
+                return false;
+            }
+            if (std::string_view(s.dataFile) == kNotesFile) SignalNotesChanged();
+        }
+    }
+    if (nextText != lastText && ReplaceFile(kSyncStateFile, AsBytes(nextText)) != IoStatus::Ok) {
+        err << "vantory-data: cannot write " << kSyncStateFile << unfinished;
+        return false;
+    }
+    if (Files().Exists(kSyncPendingFile) && !Files().Remove(kSyncPendingFile)) {
+        err << "vantory-data: cannot remove " << kSyncPendingFile << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int SyncVdirs(const SyncOptions& given, std::ostream& out, std::ostream& err) {
@@ -224,24 +296,7 @@ int SyncVdirs(const SyncOptions& given, std::ostream& out, std::ostream& err) {
         conflicts = conflicts || !s.conflicts.empty();
         anything = anything || !s.changes.empty() || s.newData;
     }
-    if (leftOut) {
-        out << "Left out, tried again next run:\n";
-        for (const Side& s : sides)
-            for (const InputProblem& p : s.leftOut) out << "  " << s.title << " " << Describe(p) << "\n";
-    }
-    for (const Side& s : sides)
-        for (const std::string& k : s.kept) out << "Kept on both sides: " << s.title << " " << k << "\n";
-    // What came into the data files changed, or is held only by the vdir's copy.
-    for (const Side& s : sides) {
-        if (s.report.HasLosses()) {
-            out << s.title << " changed on the way into " << s.dataFile << ", or kept only in the vdir:\n";
-            for (const std::string& line : s.report.LossLines()) out << "  " << line << "\n";
-        }
-        if (!s.report.WarningLines().empty()) {
-            out << s.title << ", noticed, nothing lost:\n";
-            for (const std::string& line : s.report.WarningLines()) out << "  " << line << "\n";
-        }
-    }
+    Report(sides, out);
 
     const std::string stamp = Stamp();
     for (Side& s : sides)
@@ -268,45 +323,7 @@ int SyncVdirs(const SyncOptions& given, std::ostream& out, std::ostream& err) {
         return leftOut ? kExitFound : conflicts ? kExitConflicts : kExitDone;
     }
 
-    const char* unfinished = "; the next run finishes the job.\n";
-    if (conflicts && !MakeFolder(kConflictsFolder, err)) return kExitFileError;
-    for (const Side& s : sides)
-        for (const ConflictCopy& c : s.conflicts)
-            if (ReplaceFile(std::string(kConflictsFolder) + "/" + c.item, AsBytes(c.content)) != IoStatus::Ok) {
-                err << "vantory-data: cannot save the conflicting version of " << c.item << "; nothing was synced\n";
-                return kExitFileError;
-            }
-    int written = 0;
-    for (const Side& s : sides)
-        if (!WriteVdir(s, written, err)) {
-            if (written == 0) err << "vantory-data: nothing was written.\n";
-            else err << "vantory-data: the vdirs are partly written" << unfinished;
-            return kExitFileError;
-        }
-    bool dataChanges = false;
-    for (const Side& s : sides) dataChanges = dataChanges || s.newData;
-    if (dataChanges) {
-        if (ReplaceFile(kSyncPendingFile, AsBytes(nextText)) != IoStatus::Ok) {
-            err << "vantory-data: cannot write " << kSyncPendingFile << unfinished;
-            return kExitFileError;
-        }
-        for (const Side& s : sides) {
-            if (!s.newData) continue;
-            if (ReplaceFile(s.dataFile, *s.newData) != IoStatus::Ok) {
-                err << "vantory-data: cannot write " << s.dataFile << unfinished;
-                return kExitFileError;
-            }
-            if (std::string_view(s.dataFile) == kNotesFile) SignalNotesChanged();
-        }
-    }
-    if (nextText != loaded.text && ReplaceFile(kSyncStateFile, AsBytes(nextText)) != IoStatus::Ok) {
-        err << "vantory-data: cannot write " << kSyncStateFile << unfinished;
-        return kExitFileError;
-    }
-    if (Files().Exists(kSyncPendingFile) && !Files().Remove(kSyncPendingFile)) {
-        err << "vantory-data: cannot remove " << kSyncPendingFile << "\n";
-        return kExitFileError;
-    }
+    if (!WriteAll(sides, nextText, loaded.text, err)) return kExitFileError;
     return leftOut ? kExitFound : conflicts ? kExitConflicts : kExitDone;
 }
 
