@@ -28,7 +28,7 @@ constexpr int kMapHeight = 300;
 const QColor kNightSea(0, 0, 128), kNightLand(0, 128, 0);
 const QColor kDaySea(0, 0, 255), kDayLand(0, 255, 0);
 const QColor kPlaneRed(255, 0, 0), kPlaneWindow(255, 255, 0);
-const QColor kHull(255, 0, 255), kDeck(255, 204, 153);
+const QColor kHull(255, 0, 255);
 const QColor kWall(255, 128, 0), kRoof(128, 0, 0), kHouseWindow(255, 255, 0), kDoor(0, 255, 255);
 
 // The path of land.svg: absolute M/L/Z commands, as d3-geo writes them.
@@ -141,12 +141,53 @@ void PlaneEast(QPainter& p) {
     p.drawRect(QRectF(10.5, 7.0, 1.0, 1.0));
 }
 
-// The boat seen from above, designed on a 22 x 22 cell, bow to the east.
+// The boat, a sailing boat seen from the side as on the tool bar, designed on
+// a 22 x 22 cell with its bow to the east.
+const QColor kSail(255, 255, 192);
 void BoatEast(QPainter& p) {
     p.setBrush(kHull);
-    p.drawPolygon(QPolygonF({{3.0, 7.5}, {14.0, 7.5}, {19.5, 11.0}, {14.0, 14.5}, {3.0, 14.5}}));
-    p.setBrush(kDeck);
-    p.drawRect(QRectF(6.0, 9.5, 6.0, 3.0));
+    p.drawPolygon(QPolygonF({{2.0, 14.5}, {20.5, 14.5}, {17.0, 18.5}, {5.0, 18.5}}));  // hull
+    p.drawRect(QRectF(10.0, 2.5, 1.0, 12.0));                                           // mast
+    p.setBrush(kSail);
+    p.drawPolygon(QPolygonF({{9.5, 3.0}, {9.5, 13.5}, {3.0, 13.5}}));    // mainsail
+    p.drawPolygon(QPolygonF({{11.5, 4.5}, {11.5, 13.5}, {17.5, 13.5}}));  // jib
+}
+
+// The boat's heading as the side view shows it: bow east or (mirrored) west,
+// tilted bow up when the course has a northward part, bow down southward.
+Shape BoatHeading(bool west, double tilt) {
+    return [=](QPainter& p) {
+        QTransform t;
+        t.translate(11.0, 11.0);
+        t.scale(west ? -1.0 : 1.0, 1.0);
+        t.rotate(tilt);
+        t.translate(-11.0, -11.0);
+        p.setTransform(t);
+        BoatEast(p);
+    };
+}
+
+// The diagonal planes, set pixel by pixel: turned from the eastward drawing
+// they lost their cockpit and read as blobs. R body, Y cockpit window.
+constexpr const char* kPlaneNorthEast[15] = {
+    "...............", "...............", "...........RR..", "..R.......RYR..", "..RR.....RRR...",
+    "...RRR..RRR....", "....RRRRRR.....", "......RRR......", ".....RRRR......", ".R..RRR.RR.....",
+    ".RRRRR..RR.....", "..RRR....RR....", "....R.....RR...", "....RR.........", "...............",
+};
+constexpr const char* kPlaneNorthWestSmall[10] = {
+    "..........", "..R.......", "..RY......", "...RR...R.", "....RR.RR.",
+    "...RRRRR..", "..R.RRR...", ".RR..RRR..", "......R...", "..........",
+};
+
+// `rows` as drawn, or upside down (the north-east plane heading south-east).
+Shape PixelPlane(const char* const* rows, int size, bool upsideDown) {
+    return [=](QPainter& p) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const char c = rows[upsideDown ? size - 1 - y : y][x];
+                if (c != '.') p.fillRect(QRect(x, y, 1, 1), c == 'Y' ? kPlaneWindow : kPlaneRed);
+            }
+    };
 }
 
 void House(QPainter& p) {
@@ -169,25 +210,25 @@ struct SpritePair {
 };
 
 std::vector<SpritePair> Sprites() {
-    constexpr double kEast = 0, kSouthEast = 45, kSouth = 90, kSouthWest = 135, kWest = 180, kNorthWest = 225,
-                     kNorth = 270, kNorthEast = 315;
-    auto boat = [](double angle) { return Turned(angle, 22, BoatEast, 22); };
+    constexpr double kEast = 0, kWest = 180;
+    constexpr bool kBowWest = true;
+    constexpr double kLevel = 0, kUp = -20, kDown = 20, kSteepUp = -35, kSteepDown = 35;
     auto plane = [](double angle, int cell) { return Turned(angle, cell, PlaneEast, 15); };
     return {
         {72, 73, 21, House},
-        {60, 61, 22, boat(kEast)},
-        {510, 511, 22, boat(kSouth)},
-        {55, 56, 22, boat(kWest)},
-        {508, 509, 22, boat(kNorth)},
-        {500, 501, 22, boat(kSouthEast)},
-        {502, 503, 22, boat(kSouthWest)},
-        {504, 505, 22, boat(kNorthWest)},
-        {506, 507, 22, boat(kNorthEast)},
+        {60, 61, 22, BoatHeading(!kBowWest, kLevel)},
+        {510, 511, 22, BoatHeading(!kBowWest, kSteepDown)},  // south
+        {55, 56, 22, BoatHeading(kBowWest, kLevel)},
+        {508, 509, 22, BoatHeading(!kBowWest, kSteepUp)},  // north
+        {500, 501, 22, BoatHeading(!kBowWest, kDown)},     // south-east
+        {502, 503, 22, BoatHeading(kBowWest, kDown)},      // south-west
+        {504, 505, 22, BoatHeading(kBowWest, kUp)},        // north-west
+        {506, 507, 22, BoatHeading(!kBowWest, kUp)},       // north-east
         {23, 24, 15, plane(kEast, 15)},
         {66, 69, 15, plane(kWest, 15)},
-        {65, 70, 15, plane(kSouthEast, 15)},
-        {129, 159, 15, plane(kNorthEast, 15)},
-        {74, 75, 10, plane(kNorthWest, 10)},
+        {65, 70, 15, PixelPlane(kPlaneNorthEast, 15, true)},  // south-east
+        {129, 159, 15, PixelPlane(kPlaneNorthEast, 15, false)},
+        {74, 75, 10, PixelPlane(kPlaneNorthWestSmall, 10, false)},
     };
 }
 

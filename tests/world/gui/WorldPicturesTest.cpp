@@ -69,5 +69,31 @@ TEST(WorldPictures, MapsAndSpritesFitTheirUse) {
     for (const Pair& pair : kPairs) ExpectSprite(p.SpriteOf(pair.pictures), pair.size, pair.pictures.image);
 }
 
+// Recognisable at a glance: every plane shows its cockpit window, every boat
+// a sail standing above its hull.
+TEST(WorldPictures, PlanesShowTheirCockpitAndBoatsTheirSail) {
+    constexpr QRgb kCockpit = 0xffffff00, kSail = 0xffffffc0, kHull = 0xffff00ff;
+    const WorldPictures p = WorldPictures::Load();
+    ASSERT_TRUE(p.Loaded());
+    for (const Pair& pair : kPairs) {
+        const platform::Picture& image = p.SpriteOf(pair.pictures).image;
+        int cockpit = 0, sail = 0, hull = 0, sailRows = 0, hullRows = 0;
+        for (int y = 0; y < pair.size; ++y)
+            for (int x = 0; x < pair.size; ++x) {
+                const QRgb c = image.Pixel(x, y);
+                cockpit += c == kCockpit;
+                if (c == kSail) ++sail, sailRows += y;
+                if (c == kHull) ++hull, hullRows += y;
+            }
+        if (pair.size == 22) {
+            EXPECT_GE(sail, 40) << pair.pictures.image;
+            ASSERT_GT(hull, 0) << pair.pictures.image;
+            EXPECT_LT(sailRows / sail + 2, hullRows / hull) << pair.pictures.image;  // the sail above the hull
+        } else {
+            EXPECT_GE(cockpit, 1) << pair.pictures.image;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantory
