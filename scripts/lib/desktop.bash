@@ -14,6 +14,7 @@ set -uo pipefail
 desktop_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 desktop_main='VANTORY SOFTWARE - Desktop'
 desktop_name=desktop
+desktop_wm_pid=""
 desktop_pids=()
 desktop_logs=()
 work=""
@@ -83,8 +84,10 @@ client_origin() { geometry "$1"; }
 desktop_start_x() {
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   desktop_track $!
+  desktop_show_log Xvfb "$work/xvfb.log"
   wait_for 100 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
+  wait_for 100 x_answers || fail "Xvfb on $DISPLAY does not answer"
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/data"
   unset QT_QPA_PLATFORM
@@ -98,14 +101,27 @@ wm_ready() {
   [ -n "$check" ] && xprop -id "$check" -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "# *$check"
 }
 
+x_answers() { xdpyinfo >/dev/null 2>&1; }
+wm_settled() { wm_ready || ! running "$desktop_wm_pid"; }
+
 # desktop_start_wm: openbox, and only once it manages windows does the caller
-# go on; a window mapped before would be taken over, and moved, later.
+# go on; a window mapped before would be taken over, and moved, later. On a
+# loaded machine a server may still be coming up: openbox waits for it to
+# answer and is started again if it gave up on it.
 desktop_start_wm() {
+  local try
   command -v openbox >/dev/null || fail "openbox is missing (scripts/deps test)"
-  openbox >"$work/wm.log" 2>&1 &
-  desktop_track $!
   desktop_show_log openbox "$work/wm.log"
-  wait_for 300 wm_ready || fail "openbox did not take over the screen within 30 s"
+  wait_for 300 x_answers || fail "no X server answers on $DISPLAY"
+  for try in 1 2 3; do
+    openbox >>"$work/wm.log" 2>&1 &
+    desktop_wm_pid=$!
+    desktop_track "$desktop_wm_pid"
+    wait_for 300 wm_settled
+    wm_ready && return 0
+    running "$desktop_wm_pid" && break
+  done
+  fail "openbox did not take over the screen on $DISPLAY"
 }
 
 # desktop_launch <dir> <command...>: started in <dir>; sets program_pid.
@@ -120,8 +136,13 @@ desktop_launch() {
 # desktop_wait_main: the main frame shows; generous, since a loaded machine
 # starts slowly and nothing waits when all is well.
 desktop_wait_main() {
-  wait_for 600 has_window "$desktop_main" || fail "no main frame within 60 s"
+  wait_for 600 main_or_gone
+  has_window "$desktop_main" && return 0
+  x_answers || fail "the X server on $DISPLAY went away before the main frame showed"
+  running "$program_pid" || fail "the program ended before its main frame showed"
+  fail "no main frame within 60 s"
 }
+main_or_gone() { has_window "$desktop_main" || ! running "$program_pid"; }
 
 click_at() { xdotool mousemove "$1" "$2" click 1; }
 
