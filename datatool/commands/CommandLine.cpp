@@ -156,9 +156,10 @@ Commands:
       Appends the contacts of a vCard (2.1, 3.0, 4.0) or CSV file, in file
       order. The whole file is checked first: a contact without a name,
       organization or e-mail address, the limit of 2000 contacts or an
-      over-long field (unless --force-cut cuts it) refuses it all. What cannot be kept as it stands is reported. CSV is
-      read by its headings: ours, Google Contacts (current and older),
-      Outlook or Thunderbird; commas or semicolons.
+      over-long field (unless --force-cut cuts it) refuses it all; what
+      cannot be kept as it stands is reported. CSV is read by its headings:
+      ours, Google Contacts (current and older), Outlook or Thunderbird;
+      commas or semicolons.
   export-notes [--format ics] [--output FILE]
       Writes the notes as iCalendar, one all-day event per note.
   import-notes FILE.ics [--replace] [--strict] [--dry-run]
