@@ -185,13 +185,15 @@ private:
 
 // A title, a system menu and a close box, never a minimise or maximise box;
 // above our own topmost windows (the Director palette) while any is shown,
-// since a dialog under one cannot be used.
+// since a dialog under one cannot be used. A topmost dialog lifts nothing:
+// the next dialog opened after it would keep the stays-on-top layer, and the
+// keyboard would not come back to the window the dialogs held.
 Qt::WindowFlags DialogFlags(const QDialog& dialog) {
     Qt::WindowFlags flags = dialog.windowFlags() | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     for (const QWidget* w : QApplication::topLevelWidgets())
-        if (w != &dialog && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        if (w->isVisible() && !qobject_cast<const QDialog*>(w) && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
             flags |= Qt::WindowStaysOnTopHint;
     return flags;
 }
