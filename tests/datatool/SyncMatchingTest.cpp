@@ -95,16 +95,7 @@ ContactTexts Read(const std::string& card) {
         const auto f = static_cast<ContactField>(k);
         t[f] = read.contacts[0][f];
         // The reader gives LF; the records hold CR LF.
-        // GCC 12 at -O2 sees the inlined copy of a literal into a fresh string as an
-        // overlapping one, with sizes past any string: a false report.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-        for (std::size_t at = 0; (at = t[f].find('\n', at)) != std::string::npos; at += 2) t[f].insert(at, "\r");
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+        for (std::size_t at = 0; (at = t[f].find('\n', at)) != std::string::npos; at += 2) t[f].insert(at, 1, '\r');
     }
     return t;
 }

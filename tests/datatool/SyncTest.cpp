@@ -432,19 +432,13 @@ TEST(ContactSyncPlanTest, TheContactLimitLeavesNewCardsOut) {
     std::vector<VdirItem> vdir;
     Bytes file;
     for (int i = 0; i < 2000; ++i) {
-        // GCC 12 at -O2 sees the inlined copy of a literal into a fresh string as an
-        // overlapping one, with sizes past any string: a false report.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-#endif
-        const ContactTexts t = Person("P" + std::to_string(i));
+        // Numbers appended, not literals prepended: GCC 12 at -O2 takes the
+        // inlined insert of "literal" + string for an overlapping copy.
+        const std::string number = std::to_string(i);
+        const ContactTexts t = Person(std::string("P").append(number));
         const ContactRecord record = BuildRecord(t);
         file.insert(file.end(), record.bytes.begin(), record.bytes.end());
-        const std::string name = "p" + std::to_string(i) + ".vcf";
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+        const std::string name = std::string("p").append(number).append(".vcf");
         vdir.push_back({name, name, ContentHash(name)});
         last.items.push_back({name, ContentHash(name), false, t});
     }
