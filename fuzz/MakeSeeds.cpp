@@ -8,12 +8,17 @@
 #include "base/core/ParameterFile.h"
 #include "calendar/core/NotesFile.h"
 #include "contacts/core/ContactsFile.h"
+#include "datatool/core/CalendarWriter.h"
+#include "datatool/core/ContactCsv.h"
+#include "datatool/core/VCardWriter.h"
 #include "puzzle/core/PuzzleFile.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace vantory;
 namespace fs = std::filesystem;
@@ -21,6 +26,33 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path out;
+
+void KeepText(const std::string& target, const std::string& name, const std::string& text) {
+    const fs::path dir = out / target;
+    fs::create_directories(dir);
+    std::ofstream(dir / name, std::ios::binary) << text;
+}
+
+// Other programs' files: ours as vantory-data writes them, and the shapes the
+// readers take apart (a 2.1 card with quoted-printable and a picture, another
+// address book's CSV, a vCalendar 1.0 event in quoted-printable).
+void KeepExchangeFiles(const ContactTexts& contact) {
+    const std::vector<ContactTexts> contacts{contact};
+    KeepText("exchange", "ours.vcf", datatool::WriteVCards(contacts));
+    KeepText("exchange", "ours.csv", datatool::WriteContactsCsv(contacts));
+    const std::vector<datatool::PortableNote> notes{{1, {1998, 12, 24}, 1, "Seed note\nsecond line"}};
+    KeepText("exchange", "ours.ics", datatool::WriteNotesCalendar(notes));
+    KeepText("exchange", "old.vcf",
+             "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Seed;Sam\r\nNOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Caf=E9=\r\n"
+             "=0D=0Aline\r\nPHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQ\r\nSkZJRg==\r\n\r\nEMAIL:a@x.org\r\n"
+             "EMAIL;PREF:b@x.org\r\nCATEGORIES:Friends,Work\r\nEND:VCARD\r\n");
+    KeepText("exchange", "outlook.csv",
+             "First Name;Middle Name;Last Name;Company;E-mail Address;Home Phone;Business Street;Business City;Notes\r\n"
+             "Fran\xC3\xA7ois;;L\xC3\xA9ger;\"A; B\";fl@x.fr;01 23;1 Rue;Paris;\"Tr\xC3\xA8s\r\nbien\"\r\n");
+    KeepText("exchange", "vcal.vcs",
+             "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\nDTSTART:19981125T233000Z\r\n"
+             "SUMMARY;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:Caf=E9=\r\n, 1=3D1\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+}
 
 void Keep(const std::string& target, const char* file) {
     const fs::path dir = out / target;
@@ -68,6 +100,7 @@ int main(int argc, char** argv) {
     texts.comments = std::string(199, 'c');
     AppendRecord(*reg, texts);
     ++reg->entryCount;
+    KeepExchangeFiles(texts);
     RemoveRecord(0, *reg);
     Keep("pelmosee", kContactsFile);
 
