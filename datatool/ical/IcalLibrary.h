@@ -16,6 +16,7 @@ namespace vantory::datatool {
     X(icalcomponent_get_first_property) X(icalcomponent_get_next_property)                          \
     X(icalproperty_get_xlicerror) X(icalproperty_get_categories) X(icalproperty_get_value_as_string) \
     X(icalcomponent_get_summary) X(icalcomponent_get_description) X(icalcomponent_get_dtstart)       \
+    X(icalcomponent_get_dtend) X(icaltime_as_timet)                                                  \
     X(icaltime_is_null_time) X(icaltime_is_valid_time) X(icaltime_is_date)                           \
     X(icaltime_as_timet_with_zone)
 

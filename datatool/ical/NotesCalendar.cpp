@@ -85,6 +85,15 @@ bool StartOf(icalcomponent* event, CalendarEvent& e) {
     return true;
 }
 
+// Whether an all-day event goes on past its first day (DTEND or DURATION).
+bool SpansDays(icalcomponent* event) {
+    const icaltimetype start = ical->icalcomponent_get_dtstart(event);
+    if (!ical->icaltime_is_date(start)) return false;
+    const icaltimetype end = ical->icalcomponent_get_dtend(event);
+    if (ical->icaltime_is_null_time(end) || !ical->icaltime_is_valid_time(end)) return false;
+    return ical->icaltime_as_timet(end) - ical->icaltime_as_timet(start) > 24 * 60 * 60;
+}
+
 void ReadEvent(icalcomponent* event, ReadNotes& out, int number) {
     CalendarEvent e;
     e.number = number;
@@ -101,6 +110,8 @@ void ReadEvent(icalcomponent* event, ReadNotes& out, int number) {
     if (ical->icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY) ||
         ical->icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY))
         out.report.Add(kEventItems, ChangeKind::Changed, "recurrence not kept (the first date only)", item);
+    if (SpansDays(event))
+        out.report.Add(kEventItems, ChangeKind::Changed, "days after the first not kept", item);
     if (HasText(event, ICAL_LOCATION_PROPERTY))
         out.report.Add(kEventItems, ChangeKind::Changed, "place (LOCATION) not kept", item);
     if (ical->icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT))

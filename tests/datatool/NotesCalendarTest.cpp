@@ -106,16 +106,19 @@ TEST(NotesCalendarTest, EmptyAndBrokenPropertiesNoNoteUsesAreWarnings) {
         "BEGIN:VEVENT\r\nSUMMARY:no date\r\nEND:VEVENT\r\n"
         "BEGIN:VEVENT\r\nDTSTART:2020bad\r\nSUMMARY:bad date\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
         "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20201012\r\nSUMMARY:Yearly\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20201020\r\nDTEND;VALUE=DATE:20201023\r\nSUMMARY:Away\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20201024\r\nDTEND;VALUE=DATE:20201025\r\nSUMMARY:One day\r\nEND:VEVENT\r\n"
         "BEGIN:VTODO\r\nSUMMARY:milk\r\nEND:VTODO\r\nBEGIN:VTODO\r\nSUMMARY:bread\r\nEND:VTODO\r\n"
         "BEGIN:VJOURNAL\r\nSUMMARY:diary\r\nEND:VJOURNAL\r\nEND:VCALENDAR\r\n");
     ASSERT_TRUE(read.problems.empty());
-    ASSERT_EQ(read.events.size(), 2u);
+    ASSERT_EQ(read.events.size(), 4u);
     EXPECT_EQ(read.events[0].summary, "Kept");
     EXPECT_EQ(read.report.LossLines(),
               (std::vector<std::string>{
                   "2 events not imported: no usable date (DTSTART missing or unreadable) (event 2 \"no date\", "
                   "event 3 \"bad date\")",
                   "1 event: recurrence not kept (the first date only) (event 4 \"Yearly\")",
+                  "1 event: days after the first not kept (event 5 \"Away\")",
                   "2 to-dos not imported: not events (to-do 1 \"milk\", to-do 2 \"bread\")",
                   "1 journal entry not imported: not events (journal entry 1 \"diary\")",
               }));
