@@ -40,6 +40,14 @@ function(vantory_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE vantory_flags ${ARG_DEPENDS} vantory_test_support GTest::gmock)
+  if(VANTORY_SANITIZE)
+    # The code under test keeps both sanitizers at its own level; the tests'
+    # own bodies (GoogleTest's macros expanded many times over) build without
+    # optimizing or the undefined-behaviour checks, which cost a third of the
+    # sanitized build and find nothing in test code. Source options come last
+    # on the command line, so they win.
+    set_source_files_properties(${ARG_SOURCES} PROPERTIES COMPILE_OPTIONS "-O0;-fno-sanitize=undefined")
+  endif()
   if(ARG_GUI)
     target_link_libraries(${name} PRIVATE vantory_gui_test_main vantory_qt_flags Qt6::Test)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
