@@ -51,8 +51,8 @@ HelpViewer::HelpViewer()
     browser_->setAccessibleName(kCaption);
     back_->setObjectName(QStringLiteral("helpBack"));
     forward_->setObjectName(QStringLiteral("helpForward"));
-    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
-    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(back_, &QToolButton::clicked, this, [this] { GoThroughHistory(false); });
+    connect(forward_, &QToolButton::clicked, this, [this] { GoThroughHistory(true); });
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
 
@@ -91,12 +91,22 @@ void HelpViewer::AddShortcuts() {
         connect(action, &QAction::triggered, this, what);
         addAction(action);
     };
-    add({QKeySequence::Back}, [this] { browser_->backward(); });
-    add({QKeySequence::Forward}, [this] { browser_->forward(); });
+    add({QKeySequence::Back}, [this] { GoThroughHistory(false); });
+    add({QKeySequence::Forward}, [this] { GoThroughHistory(true); });
     add({QKeySequence::Find}, [this] { ShowFindBar(); });
     add({QKeySequence::FindNext}, [this] { FindNext(); });
     add({QKeySequence::FindPrevious}, [this] { FindNext(true); });
     add({QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+}
+
+// The browser puts back the focus mark of the link last followed, and scrolls
+// to that mark: after a link from the contents that is the contents again.
+// A page with an anchor is shown at its section.
+void HelpViewer::GoThroughHistory(bool forward) {
+    if (forward) browser_->forward();
+    else browser_->backward();
+    const QString anchor = browser_->source().fragment();
+    if (!anchor.isEmpty()) browser_->scrollToAnchor(anchor);
 }
 
 // Escape first puts the find bar away, then closes the viewer.

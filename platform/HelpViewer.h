@@ -55,6 +55,7 @@ private:
     static HelpViewer* Open(QWidget* owner);
     void Show(const QString& anchor);
     void AddShortcuts();
+    void GoThroughHistory(bool forward);
 
     QTextBrowser* browser_;
     QToolButton* back_;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -113,6 +114,32 @@ TEST_F(HelpViewerTest, BackAndForwardGoThroughThePagesSeen) {
     EXPECT_TRUE(forward->isEnabled());
     forward->click();
     EXPECT_EQ(viewer->Source().fragment(), QStringLiteral("context1003"));
+}
+
+// A link followed from the contents leaves the link's focus mark behind; going
+// forward again must show the section, not scroll back to that mark.
+TEST_F(HelpViewerTest, ForwardShowsTheSectionOfAFollowedLinkAgain) {
+    ASSERT_TRUE(HelpViewer::ShowContents(nullptr, HelpViewer::kHelpFileName));
+    HelpViewer* viewer = HelpViewer::Current();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+    viewer->resize(560, 480);
+    auto* browser = viewer->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    QScrollBar* scroll = browser->verticalScrollBar();
+    browser->setFocus();
+    // The first link of the contents, then Return as a keyboard user follows it.
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    ASSERT_FALSE(viewer->Source().fragment().isEmpty());
+    const int section = scroll->value();
+    ASSERT_GT(section, 0);
+    // The buttons and their keys alike.
+    viewer->findChild<QToolButton*>(QStringLiteral("helpBack"))->click();
+    ASSERT_TRUE(viewer->Source().fragment().isEmpty());
+    viewer->findChild<QToolButton*>(QStringLiteral("helpForward"))->click();
+    EXPECT_EQ(scroll->value(), section);
+    QTest::keyClick(viewer, Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(viewer, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(scroll->value(), section);
 }
 
 TEST_F(HelpViewerTest, TheViewerShowsTheProgramsIcon) {
