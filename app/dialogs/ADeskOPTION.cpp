@@ -17,6 +17,12 @@ OptionsBlock& DialogCopy() {
 }  // namespace
 
 ADeskOPTION::ADeskOPTION(QWidget* parent) : ResourceDialog(DialogResourceOf(kResourceId), parent) {
+    // Both groups hold a box named after the Calendar's button (and five
+    // more alike): each box also says which group it belongs to.
+    for (int id : kDirectorCheckIds)
+        Control(id)->setAccessibleDescription(QStringLiteral("Include in Director Buttons"));
+    for (int id : kFavouriteCheckIds)
+        Control(id)->setAccessibleDescription(QStringLiteral("Favorites. Show only windows set in options"));
     if (auto block = ReadOptionsBlock()) DialogCopy() = *block;
     ShowTicks(TicksFromOptions(DialogCopy()));
 }

@@ -14,12 +14,14 @@
 #include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -92,6 +94,21 @@ TEST_F(OptionsDialog, DefaultOptionsTickAllButNormalSizeAndShrinkColumnTwoAndEve
         d.Button(2)->click();
     }));
     EXPECT_TRUE(fixedDisabled);
+}
+
+// A screen reader hears a box's name and description: no two boxes alike.
+TEST_F(OptionsDialog, EveryBoxTellsItsGroupToAScreenReader) {
+    WriteOptions(OptionsBlock::Created());
+    ADeskOPTION dialog(&owner_);
+    std::set<std::pair<QString, QString>> heard;
+    std::vector<int> boxes(kDirectorCheckIds.begin(), kDirectorCheckIds.end());
+    boxes.insert(boxes.end(), kFavouriteCheckIds.begin(), kFavouriteCheckIds.end());
+    for (int id : boxes) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dialog.Control(id));
+        ASSERT_NE(box, nullptr) << id;
+        EXPECT_FALSE(box->text(QAccessible::Description).isEmpty()) << id;
+        EXPECT_TRUE(heard.emplace(box->text(QAccessible::Name), box->text(QAccessible::Description)).second) << id;
+    }
 }
 
 struct UpdateCase {
