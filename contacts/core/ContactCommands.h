@@ -15,5 +15,7 @@ inline constexpr int kExportContacts = 33;
 inline constexpr int kAmendSelectedContact = 2001;
 inline constexpr int kFindContact = 2002;
 inline constexpr int kFindNextContact = 2003;
+// Ctrl+1 to Ctrl+9: as a click on the heading of column 0 to 8.
+inline constexpr int kSortByFirstColumn = 2004;
 
 }  // namespace vantory::cmd

@@ -67,6 +67,16 @@ const CommandRow<TContactWindow> TContactWindow::kCommands[] = {
     {cmd::kAmendSelectedContact, &TContactWindow::AmendSelectedLine, "Menu; Shift+F10"},
     {cmd::kFindContact, &TContactWindow::OpenFindBox, "Ctrl+F"},
     {cmd::kFindNextContact, &TContactWindow::FindNext, "F3"},
+    // The headings take no keyboard focus: these keys sort as their clicks do.
+    {cmd::kSortByFirstColumn, &TContactWindow::SortByColumn<0>, "Ctrl+1"},
+    {cmd::kSortByFirstColumn + 1, &TContactWindow::SortByColumn<1>, "Ctrl+2"},
+    {cmd::kSortByFirstColumn + 2, &TContactWindow::SortByColumn<2>, "Ctrl+3"},
+    {cmd::kSortByFirstColumn + 3, &TContactWindow::SortByColumn<3>, "Ctrl+4"},
+    {cmd::kSortByFirstColumn + 4, &TContactWindow::SortByColumn<4>, "Ctrl+5"},
+    {cmd::kSortByFirstColumn + 5, &TContactWindow::SortByColumn<5>, "Ctrl+6"},
+    {cmd::kSortByFirstColumn + 6, &TContactWindow::SortByColumn<6>, "Ctrl+7"},
+    {cmd::kSortByFirstColumn + 7, &TContactWindow::SortByColumn<7>, "Ctrl+8"},
+    {cmd::kSortByFirstColumn + 8, &TContactWindow::SortByColumn<8>, "Ctrl+9"},
 };
 
 TContactWindow::TContactWindow(QWidget* parent, IconLoader icons)

@@ -77,6 +77,10 @@ private:
     QWidget* DialogOwner() const;
 
     void HeadingClicked(int column);
+    template <int column>
+    void SortByColumn() {
+        HeadingClicked(column);
+    }
     void SortLines();
     void LineStateChanged();
     // The list's current line follows selectedIndex (none when it is -1).

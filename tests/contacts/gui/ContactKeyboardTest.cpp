@@ -155,6 +155,31 @@ TEST_F(ContactKeyboard, TypedLettersMoveToTheNextLineOfTheSortColumnAndChangeNot
     EXPECT_EQ(dialogs_.DialogsShown(), 0);
 }
 
+// The headings take no focus, so without these keys a keyboard user could
+// never sort, and letters would only ever search the category column.
+TEST_F(ContactKeyboard, CtrlAndAColumnsNumberSortAsAClickOnItsHeading) {
+    const Bytes before = Stored(kContactsFile);
+    OpenActive();
+    const struct {
+        Qt::Key key;
+        std::vector<std::string> persons;
+    } steps[] = {
+        {Qt::Key_2, {kZebra, kGolf, kAlfa}},  // by person, Z to A first
+        {Qt::Key_2, {kAlfa, kGolf, kZebra}},  // and round again
+        {Qt::Key_1, {kGolf, kZebra, kAlfa}},  // by category, the order turned round once more
+        {Qt::Key_9, {kZebra, kAlfa, kGolf}},  // by comments, A to Z: Zebra has none
+    };
+    for (const auto& step : steps) {
+        Key(step.key, Qt::ControlModifier);
+        EXPECT_EQ(Persons(), step.persons) << step.key;
+    }
+    Key(Qt::Key_2, Qt::ControlModifier);
+    Type(QStringLiteral("g"), false);
+    EXPECT_EQ(SelectedPerson(), QString::fromLatin1(kGolf));
+    EXPECT_EQ(Stored(kContactsFile), before);
+    EXPECT_EQ(dialogs_.DialogsShown(), 0);
+}
+
 TEST_F(ContactKeyboard, CtrlFFindsTheTextInAnyColumnAndF3FindsAgain) {
     OpenActive();
     const Bytes before = Stored(kContactsFile);
