@@ -23,8 +23,8 @@ export const WIDTH = 570;
 export const HEIGHT = 300;
 // Chosen by --fit: vertical stretch of Miller's y against the x scale, and
 // the map row of the equator.
-const STRETCH = 0.9;
-const EQUATOR_Y = 195;
+const STRETCH = 0.88;
+const EQUATOR_Y = 193;
 
 const miller = (phi) => 1.25 * Math.log(Math.tan(Math.PI / 4 + 0.4 * phi));
 const millerInverse = (y) => 2.5 * Math.atan(Math.exp(0.8 * y)) - 0.625 * Math.PI;
@@ -40,25 +40,27 @@ function makeProjection(stretch, equatorY) {
 }
 
 // The view's city labels: name, text x and y (view), refresh box x and width,
-// and where the city is (longitude, latitude).
+// the drawn name's width (its cell in the view's city font, "Arial" 12 as
+// DejaVu Sans Condensed 10 px draws it: 11 rows), and where the city is
+// (longitude, latitude).
 const cities = [
-    ["Casablanca", 250, 135, 250, 50, -7.59, 33.57],
-    ["London", 300, 105, 300, 50, -0.13, 51.51],
-    ["Moscow", 351, 100, 345, 50, 37.62, 55.76],
-    ["New York", 184, 130, 184, 80, -74.01, 40.71],
-    ["Tokyo", 520, 140, 520, 50, 139.69, 35.69],
-    ["Beijing", 470, 130, 470, 60, 116.41, 39.90],
-    ["Hong Kong", 475, 165, 475, 80, 114.17, 22.32],
-    ["Sydney", 535, 240, 535, 60, 151.21, -33.87],
-    ["Lima", 170, 200, 170, 50, -77.04, -12.05],
-    ["Cape Town", 290, 237, 290, 80, 18.42, -33.92],
-    ["Beunos Aires", 210, 235, 210, 100, -58.38, -34.60],
-    ["San Francisco", 70, 140, 70, 100, -122.42, 37.77],
-    ["Vancouver", 65, 105, 65, 70, -123.12, 49.28],
-    ["Chicago", 140, 125, 140, 50, -87.63, 41.88],
+    ["Casablanca", 250, 135, 250, 50, 55, -7.59, 33.57],
+    ["London", 300, 105, 300, 50, 35, -0.13, 51.51],
+    ["Moscow", 351, 100, 345, 50, 37, 37.62, 55.76],
+    ["New York", 184, 130, 184, 80, 42, -74.01, 40.71],
+    ["Tokyo", 520, 140, 520, 50, 25, 139.69, 35.69],
+    ["Beijing", 470, 130, 470, 60, 33, 116.41, 39.90],
+    ["Hong Kong", 475, 165, 475, 80, 52, 114.17, 22.32],
+    ["Sydney", 535, 240, 535, 60, 34, 151.21, -33.87],
+    ["Lima", 170, 200, 170, 50, 23, -77.04, -12.05],
+    ["Cape Town", 290, 237, 290, 80, 49, 18.42, -33.92],
+    ["Beunos Aires", 210, 235, 210, 100, 62, -58.38, -34.60],
+    ["San Francisco", 70, 140, 70, 100, 65, -122.42, 37.77],
+    ["Vancouver", 65, 105, 65, 70, 49, -123.12, 49.28],
+    ["Chicago", 140, 125, 140, 50, 38, -87.63, 41.88],
 ];
 const MAP_LEFT = 25;
-const LABEL_HEIGHT = 12;
+const LABEL_HEIGHT = 11;
 
 // The boat's voyage: [dx, dy, moves] per leg from (190, 100), the sprite's
 // top-left in map pixels; its 22 x 22 cell's middle is what is at sea or not.
@@ -76,12 +78,12 @@ function voyageCells() {
 
 function measure(stretch, equatorY) {
     const projection = makeProjection(stretch, equatorY);
-    const labels = cities.map(([name, tx, ty, bx, bw, lon, lat]) => {
+    const labels = cities.map(([name, tx, ty, bx, bw, tw, lon, lat]) => {
         const [mx, my] = projection([lon, lat]);
         const vx = mx + MAP_LEFT;
-        // Distance from the city to the nearest point of the label's line.
-        const dx = Math.max(bx - vx, 0, vx - (bx + bw));
-        const dy = Math.max(ty - my, 0, my - (ty + LABEL_HEIGHT));
+        // Distance from the city to the nearest pixel of the drawn name.
+        const dx = Math.max(tx - vx, 0, vx - (tx + tw - 1));
+        const dy = Math.max(ty - my, 0, my - (ty + LABEL_HEIGHT - 1));
         return { name, x: vx, y: my, off: Math.hypot(dx, dy), dy: my - (ty + LABEL_HEIGHT / 2) };
     });
     const cells = voyageCells();
@@ -91,16 +93,19 @@ function measure(stretch, equatorY) {
 }
 
 if (process.argv.includes("--fit")) {
+    // About two minutes: 441 projections, each with the voyage's sea test.
     const rows = [];
-    for (let stretch = 0.8; stretch <= 1.201; stretch += 0.05)
-        for (let eq = 170; eq <= 215; eq += 5) {
+    for (let stretch = 0.8; stretch <= 1.001; stretch += 0.01)
+        for (let eq = 185; eq <= 205; ++eq) {
             const m = measure(stretch, eq);
-            rows.push([stretch.toFixed(2), eq, m.rms.toFixed(1), m.worst.toFixed(1),
+            const off = m.labels.filter((l) => l.off > 0).length;
+            rows.push([stretch.toFixed(2), eq, off, m.worst.toFixed(1), m.rms.toFixed(1),
                 (100 * m.atSea / m.moves).toFixed(1)]);
         }
-    rows.sort((a, b) => a[2] - b[2]);
-    console.log("stretch equatorY rmsLabelRow worstLabelGap seaShare%");
-    for (const r of rows.slice(0, 25)) console.log(r.join("\t"));
+    // Fewest cities beside their names, then the farthest one nearest.
+    rows.sort((a, b) => a[2] - b[2] || a[3] - b[3]);
+    console.log("stretch equatorY citiesOff worstGap rmsLabelRow seaShare%");
+    for (const r of rows.slice(0, 15)) console.log(r.join("\t"));
     const chosen = measure(STRETCH, EQUATOR_Y);
     console.log(`\nchosen stretch ${STRETCH}, equator at y ${EQUATOR_Y}:`);
     const top = makeProjection(STRETCH, EQUATOR_Y).invert([0, 0])[1];

@@ -34,6 +34,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -278,6 +280,27 @@ TEST_F(WorldView, GridAndCityNames) {
     ExpectText(s, "London", QPoint(300, 105), fonts_.cities, kWhite);
     ASSERT_TRUE(view_->Command(kHideCities));
     EXPECT_NE(s.Pixel(300, 105 + 11), kBlack);
+}
+
+// Where the map puts each city (view pixels, from tools/maps --fit): the
+// drawn names lie on their cities or within 4 pixels of them, on the maps'
+// fit and the cities' font both.
+TEST(WorldCityNames, EachNameLiesOnOrBesideItsCity) {
+    const QPoint cities[] = {{298, 144}, {310, 114}, {370, 106}, {193, 133}, {531, 141}, {494, 134}, {491, 161},
+                             {549, 242}, {188, 210}, {339, 242}, {218, 243}, {116, 138}, {115, 118}, {171, 131}};
+    static_assert(std::size(cities) == kCityLabels.size());
+    const WorldFonts fonts = WorldFonts::Make();
+    int covered = 0;
+    for (std::size_t i = 0; i < kCityLabels.size(); ++i) {
+        const CityLabel& city = kCityLabels[i];
+        const QRect name(QPoint(city.textX, city.textY),
+                         platform::TextCellSize(QString::fromLatin1(city.name.data()), fonts.cities));
+        const int dx = std::max({name.left() - cities[i].x(), 0, cities[i].x() - name.right()});
+        const int dy = std::max({name.top() - cities[i].y(), 0, cities[i].y() - name.bottom()});
+        EXPECT_LE(std::hypot(dx, dy), 4.0) << city.name;
+        covered += dx == 0 && dy == 0;
+    }
+    EXPECT_GE(covered, 10);
 }
 
 TEST_F(WorldView, PlaneFliesItsLoopOnTheFastTimer) {
