@@ -1,6 +1,7 @@
 #include "base/gui/GadgetAccessible.h"
 
 #include "base/gui/VantoryButtonGadget.h"
+#include "base/gui/VantoryControlBar.h"
 
 #include <QAccessibleWidget>
 
@@ -41,6 +42,11 @@ private:
 };
 
 QAccessibleInterface* GadgetFactory(const QString& className, QObject* object) {
+    // A bar is a tool bar to a screen reader, not a nameless filler.
+    if (className == QLatin1String(VantoryControlBar::staticMetaObject.className())) {
+        auto* bar = qobject_cast<VantoryControlBar*>(object);
+        return bar ? new QAccessibleWidget(bar, QAccessible::ToolBar) : nullptr;
+    }
     if (className != QLatin1String(VantoryButtonGadget::staticMetaObject.className())) return nullptr;
     auto* gadget = qobject_cast<VantoryButtonGadget*>(object);
     return gadget ? new GadgetAccessible(gadget) : nullptr;

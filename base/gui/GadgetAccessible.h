@@ -3,7 +3,8 @@
 // its hint, described by its tool tip (hint and keys), that can be pressed;
 // an exclusive button as a check box. A command button may report a state of
 // the window as its checked state (the notes window's flag buttons report
-// the day's flag) while it is drawn exactly as before.
+// the day's flag) while it is drawn exactly as before. The bar holding the
+// buttons is a tool bar.
 
 namespace vantory {
 

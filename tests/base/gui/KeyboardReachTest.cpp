@@ -109,6 +109,7 @@ QString Hint(int id) {
 
 TEST(ToolBarForAssistiveTechnology, ButtonsCanBePressedAndReportTheirState) {
     Bar b({Button(101), {GadgetKind::Exclusive, 108, true}, Button(103, false)});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(b.bar)->role(), QAccessible::ToolBar);
     QAccessibleInterface* command = QAccessible::queryAccessibleInterface(b.bar->Button(101));
     EXPECT_EQ(command->role(), QAccessible::Button);
     EXPECT_FALSE(command->state().checkable);
