@@ -115,7 +115,10 @@ ResourceDialog::ResourceDialog(const DialogResource& resource, QWidget* parent)
       placedAt_(resource.x, resource.y) {
     setObjectName(QStringLiteral("dialog_%1").arg(resource.id));
     setWindowTitle(Text(resource.caption));
-    const QFont font = platform::MakeFont(Text(resource.fontFace), CellHeightForPoints(resource.fontPoints));
+    QFont font = platform::MakeFont(Text(resource.fontFace), CellHeightForPoints(resource.fontPoints));
+    // Nothing compares a dialog's pixels, and a text set smaller to fit its
+    // box reads far better antialiased than in one-bit glyphs.
+    font.setStyleStrategy(QFont::PreferAntialias);
     setFont(font);
     units_ = BaseUnitsFor(resource.fontFace, resource.fontPoints, font);
     const PixelRect size = DialogRectToPixels(0, 0, resource.width, resource.height, units_);
