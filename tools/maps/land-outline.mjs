@@ -93,7 +93,7 @@ function measure(stretch, equatorY) {
 }
 
 if (process.argv.includes("--fit")) {
-    // About two minutes: 441 projections, each with the voyage's sea test.
+    // 441 projections, each with the voyage's sea test: minutes, not seconds.
     const rows = [];
     for (let stretch = 0.8; stretch <= 1.001; stretch += 0.01)
         for (let eq = 185; eq <= 205; ++eq) {
