@@ -71,6 +71,7 @@ void Label(QPainter& p, QRect r, const QString& text, const QColor& c, int pixel
     f.setPixelSize(pixels);
     f.setBold(bold);
     f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);  // one-bit letters stay apart
     p.setFont(f);
     Pen(p, c);
     p.drawText(r, Qt::AlignCenter, text);
