@@ -125,6 +125,13 @@ void VantoryButtonGadget::paintEvent(QPaintEvent*) {
 }
 
 void VantoryButtonGadget::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Tab leaves an edit that types Tab (the note's) for the bar; from
+    // the bar it goes on as Tab does, so the same keys lead back.
+    if ((event->modifiers() & Qt::ControlModifier) &&
+        (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
     const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
     const int key = plain ? event->key() : Qt::Key_unknown;
     switch (key) {

@@ -70,6 +70,13 @@ TEST(ToolBarKeyboard, ArrowsMoveAlongSkippingDisabledAndWrappingAndTabLeavesTheB
     EXPECT_EQ(b.TabStops(), std::vector<int>{104}) << "the last focused button is the bar's stop";
     QTest::keyClick(b.Focused(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), b.after) << "Tab leaves the bar instead of walking it";
+    // The keys that leave the note's edit (where Tab types) lead back from the bar.
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        b.bar->Button(104)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(b.Focused(), Qt::Key_Tab, modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), b.after) << modifiers.toInt();
+    }
 }
 
 TEST(ToolBarKeyboard, SpaceAndReturnPressOnlyWhereTheKeyboardPutTheFocus) {
