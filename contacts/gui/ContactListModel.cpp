@@ -27,9 +27,10 @@ QVariant ContactListModel::data(const QModelIndex& index, int role) const {
         if (index.column() == 0) return {};
         return ShownText(texts[static_cast<ContactField>(index.column())]);
     case Qt::AccessibleTextRole:
-        // What a screen reader says for the symbol: the category itself.
+        // What a screen reader says for the symbol: the digit it shows (an
+        // empty or other category shows the 0).
         if (index.column() != 0) return {};
-        return ShownText(texts.category);
+        return QString::number((CategoryImage(categoryNumber(texts.category)) + 1) % 10);
     case Qt::DecorationRole:
         if (index.column() != 0) return {};
         return symbols_[static_cast<std::size_t>(CategoryImage(categoryNumber(texts.category)))];

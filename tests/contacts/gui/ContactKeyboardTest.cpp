@@ -244,6 +244,27 @@ TEST_F(ContactKeyboard, TheListIsNamedAndItsSymbolColumnGivesTheCategoryAsText) 
     EXPECT_FALSE(List().model()->index(0, 0).data(Qt::DisplayRole).isValid());
 }
 
+// A category that is not a digit 1 to 9 is drawn as the 0 symbol, and heard so.
+TEST_F(ContactKeyboard, AnEmptyOrOtherCategoryIsHeardAsTheZeroItShows) {
+    Bytes file = SampleContactsFile();
+    for (const char* category : {"", "x"}) {
+        ContactTexts texts;
+        texts.category = category;
+        texts.person = std::string("Other ") + category;
+        file = testing::WithRecord(file, texts);
+    }
+    testing::Store(kContactsFile, file);
+    Open();
+    int others = 0;
+    for (int row = 0; row < List().model()->rowCount(); ++row) {
+        if (!Shown(row, 1).startsWith(QStringLiteral("Other"))) continue;
+        ++others;
+        EXPECT_EQ(List().model()->index(row, 0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("0"))
+            << Shown(row, 1).toStdString();
+    }
+    EXPECT_EQ(others, 2);
+}
+
 QString AccessibleName(QWidget* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? iface->text(QAccessible::Name) : QString();
