@@ -126,18 +126,30 @@ desktop_start_wm() {
 
 # desktop_launch <dir> <command...>: started in <dir>; sets program_pid.
 desktop_launch() {
-  local dir=$1
+  desktop_launch_dir=$1
   shift
-  (cd "$dir" && exec "$@") >"$work/program.log" 2>&1 &
+  desktop_launch_command=("$@")
+  (cd "$desktop_launch_dir" && exec "$@") >"$work/program.log" 2>&1 &
   program_pid=$!
   desktop_track "$program_pid"
 }
 
+# Whether the log $1 says the program never reached the X server: on a loaded
+# machine a connection can fail while the server is busy; that start did not
+# count.
+x_refused() { grep -q 'could not connect to display' "$1" 2>/dev/null; }
+
 # desktop_wait_main: the main frame shows; generous, since a loaded machine
 # starts slowly and nothing waits when all is well.
 desktop_wait_main() {
-  wait_for 600 main_or_gone
-  has_window "$desktop_main" && return 0
+  local try
+  for try in 1 2 3; do
+    wait_for 600 main_or_gone
+    has_window "$desktop_main" && return 0
+    running "$program_pid" || ! x_refused "$work/program.log" || ! x_answers && break
+    echo "$desktop_name: the program found no X server on $DISPLAY; started again" >&2
+    desktop_launch "$desktop_launch_dir" "${desktop_launch_command[@]}"
+  done
   x_answers || fail "the X server on $DISPLAY went away before the main frame showed"
   running "$program_pid" || fail "the program ended before its main frame showed"
   fail "no main frame within 60 s"

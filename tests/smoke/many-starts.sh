@@ -23,7 +23,21 @@ one_left() {
   for pid in "${pids[@]}"; do running "$pid" && n=$((n + 1)); done
   [ "$n" -le 1 ]
 }
-settled() { [ "$(count_windows "$caption")" -ge 1 ] && [ "$(count_windows 'Already Running')" -ge $((copies - 1)) ]; }
+settled() {
+  restart_unconnected
+  [ "$(count_windows "$caption")" -ge 1 ] && [ "$(count_windows 'Already Running')" -ge $((copies - 1)) ]
+}
+# A copy that never reached the busy X server did not take part: it starts again.
+restart_unconnected() {
+  local i
+  for i in "${!pids[@]}"; do
+    running "${pids[i]}" || ! x_refused "$work/copy$i.log" && continue
+    wait "${pids[i]}" 2>/dev/null
+    echo "smoke many-starts: copy $i found no X server; started again" >&2
+    (cd "$work/data" && exec "$binary") >"$work/copy$i.log" 2>&1 &
+    pids[i]=$!
+  done
+}
 
 check_data_files() {
   local entry name size actual
