@@ -18,6 +18,7 @@
 #include "platform/OwnedDialog.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWindow>
 
@@ -280,18 +281,23 @@ void TEditWindow::PaintScreen(const QRect&) {
     screen.Fill(panel, Qt::black);
     screen.Fill(panel.adjusted(1, 1, -1, -1), Qt::white);
     const QColor blue = QColor::fromRgb(kPanelBlue);
-    screen.Text(QPoint(330, 60) + shift, QStringLiteral("Notes For:"), panelFont_, blue);
-    screen.Text(QPoint(330, 80) + shift, QString::fromLatin1(DayName(WeekdayOf(noteDate_)).data()), panelFont_, blue);
-    // A long date ("30 September 2026") takes a smaller cell rather than run
-    // past the panel, a pixel clear of its edge.
-    const QPoint dateAt = QPoint(310, 100) + shift;
-    const QString date = DateText(noteDate_);
-    const int room = panel.right() - 1 - dateAt.x();
-    const QFont dateFont =
-        platform::MakeFittingFont(QStringLiteral("Arial"), kPanelFontHeight, kPanelFontWeight, date, room);
-    screen.Text(dateAt, date, dateFont, blue);
-    if (defaultFlagShown_)
-        screen.Text(QPoint(320, 120) + shift, QStringLiteral("Default Flag Set"), panelFont_, blue);
+    // A line too long for the panel ("30 September 2026", "Default Flag Set"
+    // in the substitute face) takes a smaller cell rather than run past it,
+    // a pixel clear of its edge.
+    const auto line = [&](QPoint at, const QString& text) {
+        const int room = panel.right() - 1 - (at.x() + shift.x());
+        if (QFontMetrics(panelFont_).tightBoundingRect(text).right() < room)
+            screen.Text(at + shift, text, panelFont_, blue);
+        else
+            screen.Text(at + shift, text,
+                        platform::MakeFittingFont(QStringLiteral("Arial"), kPanelFontHeight, kPanelFontWeight, text,
+                                                  room),
+                        blue);
+    };
+    line(QPoint(330, 60), QStringLiteral("Notes For:"));
+    line(QPoint(330, 80), QString::fromLatin1(DayName(WeekdayOf(noteDate_)).data()));
+    line(QPoint(310, 100), DateText(noteDate_));
+    if (defaultFlagShown_) line(QPoint(320, 120), QStringLiteral("Default Flag Set"));
     if (pictures_ && ShowsFlag(currentFlag_)) screen.CopyFrom(pictures_->Flag(currentFlag_), kFlagAt + shift);
 }
 

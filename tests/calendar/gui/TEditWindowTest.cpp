@@ -146,6 +146,8 @@ TEST_F(NotesWindow, SaveWithoutAFlagStoresPurpleAndSignals) {
     QTest::keyClick(&Edit(), Qt::Key_Return);
     QTest::keyClicks(&Edit(), QStringLiteral("10:30"));
     window_->Command(id::kSave);
+    EXPECT_TRUE(InkIn(kDefaultLine));
+    EXPECT_FALSE(InkIn({kPanelRight - 1, kDefaultLine.top(), 1, kDefaultLine.height()}));  // clear of the edge
 
     NoteRecord expected;
     expected.SetDate({1998, 3, 5});
