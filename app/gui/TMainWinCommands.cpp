@@ -39,7 +39,7 @@ const CommandRow<TMainWin> TMainWin::kCommands[] = {
     {cmd::kShrink, &TMainWin::ShrinkMainWindow},
     {cmd::kOptions, &TMainWin::RunOptions},
     {cmd::kAbout, &TMainWin::ShowAbout},
-    {cmd::kHelp, &TMainWin::ShowHelp},
+    {cmd::kHelp, &TMainWin::ShowHelp, "F1"},
     {cmd::kCloseDown, &TMainWin::CloseDown},
 };
 

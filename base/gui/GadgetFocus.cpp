@@ -49,4 +49,26 @@ void MoveGadgetFocus(VantoryButtonGadget& from, int step) {
     buttons[i]->setFocus(Qt::TabFocusReason);
 }
 
+void MoveGadgetFocusAcrossRows(VantoryButtonGadget& from, int direction) {
+    QWidget* parent = from.parentWidget();
+    if (!parent || direction == 0) return;
+    const QList<VantoryButtonGadget*> buttons = Row(*parent);
+    const QRect at = from.geometry();
+    VantoryButtonGadget* nearest = nullptr;
+    int nearestDistance = 0;
+    for (VantoryButtonGadget* b : buttons) {
+        const QRect r = b->geometry();
+        const bool sameColumn = r.left() <= at.center().x() && at.center().x() <= r.right();
+        const int distance = direction < 0 ? at.top() - r.bottom() : r.top() - at.bottom();
+        if (b == &from || !b->isEnabled() || !sameColumn || distance <= 0) continue;
+        if (!nearest || distance < nearestDistance) {
+            nearest = b;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return MoveGadgetFocus(from, direction);
+    MakeTabStop(buttons, nearest);
+    nearest->setFocus(Qt::TabFocusReason);
+}
+
 }  // namespace vantory

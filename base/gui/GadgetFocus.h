@@ -23,4 +23,9 @@ void TakeTabStop(VantoryButtonGadget& button);
 // row's tab stop.
 void MoveGadgetFocus(VantoryButtonGadget& from, int step);
 
+// Up (negative) or down a row: to the nearest enabled button above or below
+// `from` in its column, as in the Director's grid; where there is none (a bar
+// of one row) one button back or on, as MoveGadgetFocus.
+void MoveGadgetFocusAcrossRows(VantoryButtonGadget& from, int direction);
+
 }  // namespace vantory

@@ -334,6 +334,16 @@ void ResourceDialog::showEvent(QShowEvent* event) {
             move(frame.topLeft());
         }
     }
+    // Tab reaches a group of choices at the one chosen, as the window system's
+    // dialogs did (and a screen reader first hears what is chosen); the arrows
+    // move within the group.
+    for (QButtonGroup* group : findChildren<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QAbstractButton* chosen = group->exclusive() ? group->checkedButton() : nullptr;
+        if (!chosen) continue;
+        for (QAbstractButton* button : group->buttons())
+            if (qobject_cast<QRadioButton*>(button))
+                button->setFocusPolicy(button == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     QDialog::showEvent(event);
 }
 

@@ -142,8 +142,10 @@ void VantoryButtonGadget::keyPressEvent(QKeyEvent* event) {
         if (!keyboardFocus_) {  // the first arrow only shows where the focus is
             keyboardFocus_ = true;
             update();
+        } else if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            MoveGadgetFocusAcrossRows(*this, key == Qt::Key_Up ? -1 : 1);
         } else {
-            MoveGadgetFocus(*this, key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1);
+            MoveGadgetFocus(*this, key == Qt::Key_Left ? -1 : 1);
         }
         return;
     case Qt::Key_Return:

@@ -71,7 +71,8 @@ TEST_F(MainBars, TooltipAndAccessibleNameAreTheHintText) {
             const std::string_view hint = TooltipText(b->Id());
             const QString expected = QString::fromLatin1(hint.data(), static_cast<qsizetype>(hint.size()));
             EXPECT_FALSE(expected.isEmpty()) << b->Id();
-            EXPECT_EQ(b->toolTip(), expected) << b->Id();
+            // The tip may go on with the command's keys ("... (F1)").
+            EXPECT_TRUE(b->toolTip() == expected || b->toolTip().startsWith(expected + QStringLiteral(" ("))) << b->Id();
             EXPECT_EQ(b->accessibleName(), expected) << b->Id();
         }
 }

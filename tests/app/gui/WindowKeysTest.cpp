@@ -100,6 +100,17 @@ TEST_F(WindowKeys, F1OpensTheWindowsHelpSection) {
     }
 }
 
+TEST_F(WindowKeys, F1OnTheMainFrameOpensTheHelpsContentsAndItsTipSaysSo) {
+    QWidget* frame = main_->window();
+    QApplication::setActiveWindow(frame);
+    Press(frame, Qt::Key_F1);
+    platform::HelpViewer* viewer = platform::HelpViewer::Current();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->Source().fragment().isEmpty());
+    platform::HelpViewer::Close();
+    EXPECT_EQ(Button(frame, cmd::kHelp)->toolTip(), Hint(cmd::kHelp) + QStringLiteral(" (F1)"));
+}
+
 TEST_F(WindowKeys, EscapeInTheNotesAsksAboutUnsavedTextAsTheButtonDoes) {
     QWidget* frame = Open(kWindows[2]);
     ASSERT_NE(frame, nullptr);

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGridLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -77,6 +78,29 @@ TEST(ToolBarKeyboard, ArrowsMoveAlongSkippingDisabledAndWrappingAndTabLeavesTheB
         QTest::keyClick(b.Focused(), Qt::Key_Tab, modifiers);
         EXPECT_EQ(QApplication::focusWidget(), b.after) << modifiers.toInt();
     }
+}
+
+TEST(ToolBarKeyboard, UpAndDownGoAcrossTheRowsOfAGrid) {
+    // Three columns as the Director's tool box lays them out: 101 102 103 / 104 105.
+    QWidget box;
+    auto* grid = new QGridLayout(&box);
+    std::vector<VantoryButtonGadget*> b;
+    for (int i = 0; i < 5; ++i) {
+        b.push_back(new VantoryButtonGadget(Button(101 + i), &box));
+        grid->addWidget(b.back(), i / 3, i % 3);
+    }
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    const auto focused = [] { return qobject_cast<VantoryButtonGadget*>(QApplication::focusWidget()); };
+    b[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_EQ(focused(), b[4]) << "down a row, same column";
+    QTest::keyClick(focused(), Qt::Key_Up);
+    EXPECT_EQ(focused(), b[1]);
+    QTest::keyClick(focused(), Qt::Key_Right);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_EQ(focused(), b[3]) << "nothing below the last column: on to the next button";
 }
 
 TEST(ToolBarKeyboard, SpaceAndReturnPressOnlyWhereTheKeyboardPutTheFocus) {
@@ -167,6 +191,15 @@ TEST(DialogsForAssistiveTechnology, OptionsBoxesAreNamedByTheirButtonAndChoicesA
         QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(dialog.Control(id));
         EXPECT_EQ(radio->role(), QAccessible::RadioButton) << id;
         EXPECT_EQ(radio->text(QAccessible::Description), QStringLiteral("How many Director buttons sideways?")) << id;
+    }
+    // Opened on the second choice, the keyboard starts there, not on the first.
+    {
+        ResourceDialog chosen(DialogResourceOf(890), nullptr);
+        chosen.SetTicked(103, true);
+        chosen.show();
+        chosen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&chosen));
+        EXPECT_EQ(QApplication::focusWidget(), chosen.Control(103));
     }
     // Still one exclusive group, and the arrows choose within it.
     dialog.SetTicked(101, true);
