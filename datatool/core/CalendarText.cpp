@@ -1,38 +1,22 @@
 #include "datatool/core/CalendarText.h"
 
 #include "base/core/TextCodec.h"
+#include "datatool/core/ContentLineText.h"
 #include "datatool/core/Utf8.h"
 #include "datatool/core/ValueDecoding.h"
 
-#include <cctype>
 #include <vector>
 
 namespace vantory::datatool {
 namespace {
 
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
-
 bool HasQuotedPrintable(std::string_view text) {
     for (std::size_t at = 0; (at = text.find('=', at)) != std::string_view::npos; ++at) {
         const std::string_view before = text.substr(at >= 8 ? at - 8 : 0, std::min<std::size_t>(at, 8));
-        if (Upper(before) == "ENCODING") return true;
+        if (UpperAscii(before) == "ENCODING") return true;
     }
     return text.find(";QUOTED-PRINTABLE") != std::string_view::npos ||
            text.find(";quoted-printable") != std::string_view::npos;
-}
-
-// The part of a content line before its value's colon (outside quotes).
-std::size_t ValueColon(std::string_view line) {
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == ':' && !quoted) return i;
-    }
-    return std::string_view::npos;
 }
 
 struct Head {
@@ -49,7 +33,7 @@ Head ParseHead(std::string_view head) {
         if (i < head.size() && head[i] == '"') quoted = !quoted;
         if (i < head.size() && (head[i] != ';' || quoted)) continue;
         const std::string_view part = head.substr(start, i - start);
-        const std::string upper = Upper(part);
+        const std::string upper = UpperAscii(part);
         if (start == 0) {
             h.kept = std::string(part);
         } else if (upper == "ENCODING=QUOTED-PRINTABLE" || upper == "QUOTED-PRINTABLE") {

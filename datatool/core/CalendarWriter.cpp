@@ -1,5 +1,6 @@
 #include "datatool/core/CalendarWriter.h"
 
+#include "datatool/core/ContentLineText.h"
 #include "datatool/core/NoteFlagNames.h"
 
 #include <cstdio>
@@ -8,8 +9,6 @@
 namespace vantory::datatool {
 namespace {
 
-constexpr std::size_t kLineOctets = 75;
-
 std::string DatePart(const Date& d) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d%02d%02d", static_cast<int>(d.year), static_cast<int>(d.month),
@@ -17,37 +16,11 @@ std::string DatePart(const Date& d) {
     return text;
 }
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// One content line, folded: a physical line holds at most 75 octets, the
-// blank that starts a continuation included.
-void AppendFolded(std::string& out, std::string_view line) {
-    std::size_t room = kLineOctets;
-    while (line.size() > room) {
-        std::size_t cut = room;
-        while (cut > 0 && IsContinuation(line[cut])) --cut;
-        out.append(line.substr(0, cut));
-        out += "\r\n ";
-        line.remove_prefix(cut);
-        room = kLineOctets - 1;
-    }
-    out.append(line);
-    out += "\r\n";
-}
-
 // NAME:value with the value's text escaped.
 void AppendText(std::string& out, std::string& line, std::string_view name, std::string_view text) {
     line.assign(name);
     line += ':';
-    for (const char c : text) {
-        switch (c) {
-        case '\\': line += "\\\\"; break;
-        case ',': line += "\\,"; break;
-        case ';': line += "\\;"; break;
-        case '\n': line += "\\n"; break;
-        default: line += c;
-        }
-    }
+    AppendEscapedText(line, text);
     AppendFolded(out, line);
 }
 

@@ -1,6 +1,7 @@
 #include "datatool/core/VCardReader.h"
 
 #include "base/core/TextCodec.h"
+#include "datatool/core/ContentLineText.h"
 #include "datatool/core/Utf8.h"
 #include "datatool/core/ValueDecoding.h"
 #include "datatool/core/VCardWriter.h"
@@ -27,12 +28,6 @@ struct ContentLine {
     std::string value;                                        // as written
 };
 
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
-
 std::vector<PhysicalLine> SplitLines(std::string_view file) {
     std::vector<PhysicalLine> lines;
     int number = 1;
@@ -48,7 +43,7 @@ std::vector<PhysicalLine> SplitLines(std::string_view file) {
 
 bool IsQuotedPrintable(std::string_view logical) {
     const auto colon = logical.find(':');
-    return Upper(logical.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
+    return UpperAscii(logical.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
 }
 
 // Unfolds continuation lines (leading blank or tab) and the soft line breaks
@@ -102,16 +97,16 @@ std::optional<ContentLine> ParseContentLine(int number, std::string_view text) {
     const auto parts = SplitOutsideQuotes(text.substr(0, colon), ';');
     std::string_view name = parts[0];
     if (const auto dot = name.find('.'); dot != std::string_view::npos) name.remove_prefix(dot + 1);
-    line.name = Upper(name);
+    line.name = UpperAscii(name);
     for (std::size_t i = 1; i < parts.size(); ++i) {
         const std::string_view p = parts[i];
         const auto eq = p.find('=');
-        std::string key = eq == std::string_view::npos ? std::string() : Upper(p.substr(0, eq));
+        std::string key = eq == std::string_view::npos ? std::string() : UpperAscii(p.substr(0, eq));
         std::string value(eq == std::string_view::npos ? p : p.substr(eq + 1));
         value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
         if (key.empty()) {
             // vCard 2.1 lets a parameter stand without its name.
-            const std::string v = Upper(value);
+            const std::string v = UpperAscii(value);
             key = v == "QUOTED-PRINTABLE" || v == "BASE64" || v == "8BIT" || v == "7BIT" ? "ENCODING"
                                                                                         : "TYPE";
         }
@@ -122,7 +117,7 @@ std::optional<ContentLine> ParseContentLine(int number, std::string_view text) {
 
 std::string Param(const ContentLine& line, std::string_view key) {
     for (const auto& [k, v] : line.params)
-        if (k == key) return Upper(v);
+        if (k == key) return UpperAscii(v);
     return {};
 }
 
@@ -132,7 +127,7 @@ bool IsPreferred(const ContentLine& line) {
         if (k != "TYPE") continue;
         // Named: the pieces are views into it, and a temporary would be gone
         // before the loop reads them.
-        const std::string types = Upper(v);
+        const std::string types = UpperAscii(v);
         for (std::string_view t : SplitOutsideQuotes(types, ','))
             if (t == "PREF") return true;
     }
@@ -220,7 +215,7 @@ public:
 
     PortableContact Finish(ImportReport& report) {
         for (const ContentLine& l : lines_)
-            if (l.name == "VERSION") version21_ = Upper(l.value) == "2.1";
+            if (l.name == "VERSION") version21_ = UpperAscii(l.value) == "2.1";
         for (const ContentLine& l : lines_) TakeLine(l);
         contact_[ContactField::Person] = fn_ && !fn_->empty() ? *fn_ : nameFromN_.value_or("");
         const std::string item = ItemName(kCardItems, contact_.number, contact_[ContactField::Person]);
@@ -275,7 +270,7 @@ private:
             Prefer(ContactField::Address, streetOnly ? parts[2] : Joined(parts, "\n"), line, adrPreferred_);
         } else if (n == "TEL") {
             std::string tel = Whole(value);
-            if (Upper(tel.substr(0, 4)) == "TEL:") tel.erase(0, 4);
+            if (UpperAscii(tel.substr(0, 4)) == "TEL:") tel.erase(0, 4);
             Prefer(ContactField::Phone, tel, line, telPreferred_);
         } else if (n == "EMAIL") {
             Prefer(ContactField::Email, Whole(value), line, emailPreferred_);
@@ -340,7 +335,7 @@ std::string CardPlace(int card, int line) {
 bool LooksLikeVCard(std::string_view file) {
     if (file.substr(0, 3) == "\xEF\xBB\xBF") file.remove_prefix(3);
     while (!file.empty() && std::isspace(static_cast<unsigned char>(file.front()))) file.remove_prefix(1);
-    return Upper(file.substr(0, 11)) == "BEGIN:VCARD";
+    return UpperAscii(file.substr(0, 11)) == "BEGIN:VCARD";
 }
 
 ReadContacts ReadVCards(std::string_view file) {
@@ -363,7 +358,7 @@ ReadContacts ReadVCards(std::string_view file) {
             result.problems.push_back({place, {}, "not a vCard line (no ':')"});
             continue;
         }
-        const std::string value = Upper(line->value);
+        const std::string value = UpperAscii(line->value);
         if (line->name == "BEGIN" && value == "VCARD") {
             if (card) {
                 ++nested;

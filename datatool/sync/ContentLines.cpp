@@ -1,28 +1,10 @@
 #include "datatool/sync/ContentLines.h"
 
-#include "datatool/core/Utf8.h"
-
-#include <cctype>
+#include <algorithm>
 
 namespace vantory::datatool {
 
-std::string UpperAscii(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
-
 namespace {
-
-// The colon that ends name and parameters: the first outside double quotes.
-std::size_t ValueColon(std::string_view logical) {
-    bool quoted = false;
-    for (std::size_t i = 0; i < logical.size(); ++i) {
-        if (logical[i] == '"') quoted = !quoted;
-        if (logical[i] == ':' && !quoted) return i;
-    }
-    return std::string_view::npos;
-}
 
 std::string NameOf(std::string_view logical) {
     std::string_view name = logical.substr(0, std::min(ValueColon(logical), logical.find(';')));
@@ -64,34 +46,14 @@ std::vector<ContentLine> SplitContentLines(std::string_view file) {
 
 std::string FoldedLine(std::string_view logical) {
     std::string out;
-    std::size_t width = 0;
-    for (std::size_t i = 0; i < logical.size();) {
-        const std::size_t n = CharacterLength(logical, i);
-        if (width + n > 75) {
-            out += "\r\n ";
-            width = 1;
-        }
-        out.append(logical.substr(i, n));
-        width += n;
-        i += n;
-    }
-    out += "\r\n";
+    AppendFolded(out, logical);
     return out;
 }
 
 std::string EscapeText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (const char c : utf8) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case ',': out += "\\,"; break;
-        case ';': out += "\\;"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': break;
-        default: out += c;
-        }
-    }
+    AppendEscapedText(out, utf8);
     return out;
 }
 

@@ -3,6 +3,8 @@
 // place: each logical line with the physical lines it was written on, so a
 // line that is not changed goes back out byte for byte.
 
+#include "datatool/core/ContentLineText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,5 @@ std::string FoldedLine(std::string_view logical);
 // A text value escaped as both formats escape it: backslash, comma,
 // semicolon and line break (LF).
 std::string EscapeText(std::string_view utf8);
-
-std::string UpperAscii(std::string_view s);
 
 }  // namespace vantory::datatool

@@ -2,6 +2,7 @@
 // files and what we read from theirs.
 
 #include "datatool/core/ContactCsv.h"
+#include "datatool/core/ContentLineText.h"
 #include "datatool/core/VCardReader.h"
 #include "datatool/core/VCardWriter.h"
 
@@ -255,6 +256,35 @@ INSTANTIATE_TEST_SUITE_P(
                    {"", "Acme", "", "", "a@acme.example", ""},
                    {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Folding keeps each physical line to 75 octets, never cuts a character,
+// and unfolds to what it was; bytes that are not UTF-8 are cut anywhere
+// rather than looped over.
+TEST(ContentLineText, FoldsWithinSeventyFiveOctetsAndUnfoldsToTheSame) {
+    const std::string e = "\xC3\xA9";  // one character, two octets
+    const std::vector<std::string> lines{
+        std::string(75, 'a'), std::string(76, 'a'), std::string(74, 'a') + e + "b",
+        std::string(3, 'x') + std::string(200, '\x80'), std::string(300, 'z') + e};
+    for (const std::string& logical : lines) {
+        std::string folded;
+        AppendFolded(folded, logical);
+        ASSERT_TRUE(folded.ends_with("\r\n"));
+        std::string unfolded;
+        std::size_t at = 0;
+        for (std::size_t end; (end = folded.find("\r\n", at)) != std::string::npos; at = end + 2) {
+            const std::string_view physical = std::string_view(folded).substr(at, end - at);
+            EXPECT_LE(physical.size(), 75u) << logical.size();
+            unfolded += at == 0 ? physical : physical.substr(1);
+        }
+        EXPECT_EQ(unfolded, logical);
+        if (logical.ends_with(e)) {
+            EXPECT_EQ(folded.find("\xC3\r\n"), std::string::npos) << "a character cut";
+        }
+    }
+    std::string folded;
+    AppendFolded(folded, std::string(74, 'a') + e);
+    EXPECT_EQ(folded, std::string(74, 'a') + "\r\n " + e + "\r\n") << "the character goes whole to the next line";
+}
 
 }  // namespace
 }  // namespace vantory::datatool
