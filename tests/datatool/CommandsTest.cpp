@@ -11,6 +11,7 @@
 #include "contacts/core/ContactsFile.h"
 #include "tests/support/FailingFileSystem.h"
 #include "tests/support/TempDir.h"
+#include "tests/datatool/FolderFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -46,16 +47,6 @@ Result Tool(std::vector<std::string_view> args, FakeLock& lock) {
     std::ostringstream out, err;
     const int status = RunCommand(std::get<CommandLine>(parsed), out, err, lock);
     return {status, out.str(), err.str()};
-}
-
-std::string Read(const std::string& path) {
-    const auto bytes = Files().ReadAll(path);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
-}
-
-void Write(const std::string& path, const std::string& text) {
-    ASSERT_EQ(Files().WriteNew(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
-              IoStatus::Ok);
 }
 
 const char kCsv[] =

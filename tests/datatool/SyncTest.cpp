@@ -17,6 +17,7 @@
 #include "tests/support/TempDir.h"
 
 #include "tests/datatool/PrintContactTexts.h"
+#include "tests/datatool/FolderFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -46,16 +47,6 @@ struct Result {
     std::string out;
     std::string err;
 };
-
-std::string Read(const std::string& path) {
-    const auto bytes = Files().ReadAll(path);
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
-}
-
-void Write(const std::string& path, const std::string& text) {
-    ASSERT_EQ(Files().WriteNew(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
-              IoStatus::Ok);
-}
 
 // Every file under the folder with its bytes and its time of change.
 std::map<std::string, std::pair<std::string, std::int64_t>> Everything() {
